@@ -1,0 +1,2 @@
+#pragma once
+#define IK5_EXPORT extern "C" __attribute__((visibility("default")))

@@ -1,0 +1,40 @@
+// Command, dialog, control and string ids. Several names share one number
+// on purpose (a control id means one thing per dialog).
+#pragma once
+
+// ---- strings ---------------------------------------------------------------
+constexpr int IDS_APP_TITLE = 57344;
+constexpr int IDS_SIZE_MISMATCH = 61449;
+constexpr int IDS_UNSUPPORTED_FORMAT = 61450;
+constexpr int IDS_TEMP_FILE_PREFIX = 61451;
+constexpr int IDS_AT_OLDEST_STEP = 61454;
+constexpr int IDS_AT_NEWEST_STEP = 61455;
+constexpr int IDS_SNAPSHOT_SIZE_DIFFERS = 61456;
+constexpr int IDS_OPEN_FAILED = 61458;
+constexpr int IDS_REGISTRY_KEY = 61460;
+constexpr int IDS_SAVE_FAILED = 61461;
+constexpr int IDS_MANUAL_PAGE = 61463;
+constexpr int IDS_COMPOSE_GUIDE_PAGE = 61466;
+
+// ---- dialogs ---------------------------------------------------------------
+constexpr int IDD_JPEG_SAVE = 167;
+constexpr int IDD_TIFF_SAVE = 168;
+constexpr int IDD_PNG_SAVE = 169;
+
+// ---- controls --------------------------------------------------------------
+constexpr int IDC_STATIC = -1;
+constexpr int IDC_VALUE1 = 1055;
+constexpr int IDC_VALUE2 = 1056;
+constexpr int IDC_VALUE3 = 1057;
+constexpr int IDC_RADIO1 = 1059;
+constexpr int IDC_RADIO2 = 1060;
+constexpr int IDC_RADIO3 = 1061;
+constexpr int IDC_SLIDER1 = 1066;
+constexpr int IDC_SLIDER2 = 1067;
+constexpr int IDC_SLIDER3 = 1068;
+constexpr int IDC_SLIDER4 = 1069;
+constexpr int IDC_SLIDER5 = 1070;
+constexpr int IDC_PROGRESS = 1186;
+constexpr int IDC_PROGRESSIVE = 1192;
+constexpr int IDC_INTERLACE = 1192;
+constexpr int IDC_PREVIEW_CHECK = 1192;
