@@ -52,8 +52,7 @@ void DrawThroughMemoryDC(CDC* pDC, int x, int y, int w, int h, Paint paint) {
 // rows firstRow .. firstRow + h - 1 unscaled at (x, y) of pDC, the highest
 // stored row on top. Pixels outside the plane are never read; they stay
 // black.
-void DrawBlock(const CPmImage& image, const BYTE* plane, CDC* pDC, int x, int y, int left, int firstRow, int w,
-               int h) {
+void DrawBlock(const CPmImage& image, const BYTE* plane, CDC* pDC, int x, int y, int left, int firstRow, int w, int h) {
   if (w <= 0 || h <= 0) return;
   MemoryBitmap block(w, h);
   const int stride = image.Stride();
@@ -94,9 +93,8 @@ void DrawScaled(const CPmImage& image, const BYTE* plane, CDC* pDC, float zoom) 
     BYTE* out = reduced.Row(y);
     for (int x = 0; x < dw; ++x, out += 3) std::memcpy(out, source + std::size_t(int(x / z)) * 3, 3);
   }
-  DrawThroughMemoryDC(pDC, x0, y0, dw, dh, [&](CDC& memory) {
-    memory.SetDIBitsToDevice(0, 0, dw, dh, reduced.bits.get(), reduced.header);
-  });
+  DrawThroughMemoryDC(pDC, x0, y0, dw, dh,
+                      [&](CDC& memory) { memory.SetDIBitsToDevice(0, 0, dw, dh, reduced.bits.get(), reduced.header); });
 }
 }  // namespace
 

@@ -29,10 +29,9 @@ void CRasterDC::FillSolidRect(const CRect& rect, COLORREF color) {
   for (long long y = ys.lo; y < ys.hi; ++y) WriteSpan(int(xs.lo), int(y), int(row.size()), row.data());
 }
 
-void CRasterDC::StretchDIBits(int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc,
-                              int srcWidth, int srcHeight, const void* bits, const BITMAPINFOHEADER& header) {
-  if (!bits || header.biBitCount != 24 || header.biCompression != BI_RGB || header.biWidth <= 0 ||
-      header.biHeight <= 0)
+void CRasterDC::StretchDIBits(int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc, int srcWidth,
+                              int srcHeight, const void* bits, const BITMAPINFOHEADER& header) {
+  if (!bits || header.biBitCount != 24 || header.biCompression != BI_RGB || header.biWidth <= 0 || header.biHeight <= 0)
     return;
   if (destWidth <= 0 || destHeight <= 0 || srcWidth <= 0 || srcHeight <= 0) return;
   const CSize size = SurfaceSize();

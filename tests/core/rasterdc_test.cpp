@@ -73,22 +73,21 @@ TEST_P(StretchDIBitsTest, SamplesNearestAndClips) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StretchDIBitsTest,
-    testing::Values(
-        StretchCase{"OneToOne", 1, 1, 3, 2, 0, 0, 3, 2, Drawn(1, 1, {0, 1, 2}, {1, 0})},
-        StretchCase{"Doubled", 0, 0, 6, 4, 0, 0, 3, 2, Drawn(0, 0, {0, 0, 1, 1, 2, 2}, {1, 1, 0, 0})},
-        // Column dx takes dx * 3 / 5: 0, 0, 1, 1, 2; row dy takes dy * 2 / 3
-        // counted down from the top stored row.
-        StretchCase{"UnevenEnlargement", 0, 0, 5, 3, 0, 0, 3, 2, Drawn(0, 0, {0, 0, 1, 1, 2}, {1, 1, 0})},
-        StretchCase{"ReducedToOnePixel", 2, 2, 1, 1, 0, 0, 3, 2, Drawn(2, 2, {0}, {1})},
-        // ySrc counts stored rows from the bottom.
-        StretchCase{"SourceRectangle", 0, 0, 2, 1, 1, 1, 2, 1, Drawn(0, 0, {1, 2}, {1})},
-        StretchCase{"ClippedTopLeft", -1, -1, 3, 2, 0, 0, 3, 2, Drawn(0, 0, {1, 2}, {0})},
-        StretchCase{"ClippedBottomRight", 4, 3, 3, 2, 0, 0, 3, 2, Drawn(4, 3, {0, 1}, {1})},
-        StretchCase{"SourceLeftOfTheDib", 0, 0, 3, 2, -1, 0, 3, 2, Drawn(0, 0, {-1, 0, 1}, {1, 0})},
-        StretchCase{"SourceAboveTheDib", 0, 0, 3, 2, 0, 1, 3, 2, Drawn(0, 0, {0, 1, 2}, {-1, 1})},
-        StretchCase{"WhollyOffTheSurface", 6, 0, 3, 2, 0, 0, 3, 2, kUntouched},
-        StretchCase{"NoDestinationWidth", 0, 0, 0, 2, 0, 0, 3, 2, kUntouched},
-        StretchCase{"NegativeSourceHeight", 0, 0, 3, 2, 0, 0, 3, -2, kUntouched}));
+    testing::Values(StretchCase{"OneToOne", 1, 1, 3, 2, 0, 0, 3, 2, Drawn(1, 1, {0, 1, 2}, {1, 0})},
+                    StretchCase{"Doubled", 0, 0, 6, 4, 0, 0, 3, 2, Drawn(0, 0, {0, 0, 1, 1, 2, 2}, {1, 1, 0, 0})},
+                    // Column dx takes dx * 3 / 5: 0, 0, 1, 1, 2; row dy takes dy * 2 / 3
+                    // counted down from the top stored row.
+                    StretchCase{"UnevenEnlargement", 0, 0, 5, 3, 0, 0, 3, 2, Drawn(0, 0, {0, 0, 1, 1, 2}, {1, 1, 0})},
+                    StretchCase{"ReducedToOnePixel", 2, 2, 1, 1, 0, 0, 3, 2, Drawn(2, 2, {0}, {1})},
+                    // ySrc counts stored rows from the bottom.
+                    StretchCase{"SourceRectangle", 0, 0, 2, 1, 1, 1, 2, 1, Drawn(0, 0, {1, 2}, {1})},
+                    StretchCase{"ClippedTopLeft", -1, -1, 3, 2, 0, 0, 3, 2, Drawn(0, 0, {1, 2}, {0})},
+                    StretchCase{"ClippedBottomRight", 4, 3, 3, 2, 0, 0, 3, 2, Drawn(4, 3, {0, 1}, {1})},
+                    StretchCase{"SourceLeftOfTheDib", 0, 0, 3, 2, -1, 0, 3, 2, Drawn(0, 0, {-1, 0, 1}, {1, 0})},
+                    StretchCase{"SourceAboveTheDib", 0, 0, 3, 2, 0, 1, 3, 2, Drawn(0, 0, {0, 1, 2}, {-1, 1})},
+                    StretchCase{"WhollyOffTheSurface", 6, 0, 3, 2, 0, 0, 3, 2, kUntouched},
+                    StretchCase{"NoDestinationWidth", 0, 0, 0, 2, 0, 0, 3, 2, kUntouched},
+                    StretchCase{"NegativeSourceHeight", 0, 0, 3, 2, 0, 0, 3, -2, kUntouched}));
 
 TEST(RasterDCTest, OnlyBottomUpUncompressed24BitDibsAreDrawn) {
   const Dib dib;
@@ -132,7 +131,9 @@ TEST(RasterDCTest, FillSolidRectFillsTheHalfOpenRectangleClipped) {
                         Case{CRect(3, 1, 1, 2), CRect()}, Case{CRect(2, 2, 2, 4), CRect()}}) {
     CBitmapDC dc(kW, kH, kGrey);
     dc.FillSolidRect(c.rect, kRed | 0x02000000);  // the top byte is not a colour
-    EXPECT_EQ(dc.Pixels(), Surface([&](int x, int y) { return c.filled.PtInRect({x, y}) ? kRed : kGrey; }))
+    EXPECT_EQ(dc.Pixels(), Surface([&](int x, int y) {
+                return c.filled.PtInRect({x, y}) ? kRed : kGrey;
+              }))
         << c.rect.left << "," << c.rect.top << "," << c.rect.right << "," << c.rect.bottom;
   }
 }

@@ -10,7 +10,7 @@
 
 namespace {
 constexpr COLORREF kGrey = RGB(1, 2, 3);  // what the target shows where nothing is drawn
-constexpr int kScreen = 8;                 // the target is kScreen x kScreen
+constexpr int kScreen = 8;                // the target is kScreen x kScreen
 
 // The colour of column x, stored row r of a test plane: blue the column,
 // green ten times the row, red tells the planes apart.
@@ -35,9 +35,7 @@ void SetSize(CPmImage& image, int w, int h) {
   image.bytesPerPixel = 3;
 }
 
-void FillPlane(BYTE* plane, const CPmImage& image, BYTE value) {
-  std::memset(plane, value, image.PlaneSize());
-}
+void FillPlane(BYTE* plane, const CPmImage& image, BYTE value) { std::memset(plane, value, image.PlaneSize()); }
 
 // The target's pixels when expected(x, y) gives the drawn ones (kGrey
 // where it returns CLR_INVALID).
@@ -61,14 +59,22 @@ std::vector<COLORREF> Block(const CRect& rect, const std::vector<int>& cols, con
   });
 }
 
+// The target's pixels after draw on a w x h image of test pixels.
+std::vector<COLORREF> DrawnFrom(int w, int h, const std::function<void(CPmImage&, CDC*)>& draw) {
+  CPmImage image;
+  SetSize(image, w, h);
+  image.pixels = MakePlane(w, h, 100);
+  CBitmapDC dc(kScreen, kScreen, kGrey);
+  draw(image, &dc);
+  return dc.Pixels();
+}
+
 const std::vector<COLORREF> kNothing = Screen([](int, int) { return CLR_INVALID; });
 
 // Parameterised cases print as their names.
 template <typename Case>
-  requires requires(const Case& c) { c.name; }
-void PrintTo(const Case& c, std::ostream* os) {
-  *os << c.name;
-}
+requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 struct ScaledCase {
   const char* name;
@@ -82,42 +88,31 @@ class DrawScaledTest : public testing::TestWithParam<ScaledCase> {};
 
 TEST_P(DrawScaledTest, DrawsTheNearestPlanePixels) {
   const ScaledCase& c = GetParam();
-  CPmImage image;
-  SetSize(image, c.width, c.height);
-  image.pixels = MakePlane(c.width, c.height, 100);
-  CBitmapDC dc(kScreen, kScreen, kGrey);
-  image.Draw(&dc, c.zoom);
   const CRect drawn(0, 0, int(c.cols.size()), int(c.rows.size()));
-  EXPECT_EQ(dc.Pixels(), Block(drawn, c.cols, c.rows));
+  EXPECT_EQ(DrawnFrom(c.width, c.height, [&](CPmImage& image, CDC* dc) { image.Draw(dc, c.zoom); }),
+            Block(drawn, c.cols, c.rows));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Zooms, DrawScaledTest,
-    testing::Values(
-        ScaledCase{"OneToOne", 3, 2, 1.0f, {0, 1, 2}, {1, 0}},
-        // 2 x 1 pixels: columns 0 and 2 of stored row 0.
-        ScaledCase{"HalfOf5x3", 5, 3, 0.5f, {0, 2}, {0}},
-        // 3 x 3 pixels: 1 / 0.3 = 3.33..., 2 / 0.3 = 6.67...
-        ScaledCase{"PointThreeOf10x10", 10, 10, 0.3f, {0, 3, 6}, {6, 3, 0}},
-        ScaledCase{"Double", 2, 2, 2.0f, {0, 0, 1, 1}, {1, 1, 0, 0}},
-        // 4.5 x 3 truncates to 4 x 3; column dx takes dx * 3 / 4, row dy
-        // takes dy * 2 / 3 counted from the top stored row.
-        ScaledCase{"OneAndAHalf", 3, 2, 1.5f, {0, 0, 1, 2}, {1, 1, 0}}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Zooms, DrawScaledTest,
+                         testing::Values(ScaledCase{"OneToOne", 3, 2, 1.0f, {0, 1, 2}, {1, 0}},
+                                         // 2 x 1 pixels: columns 0 and 2 of stored row 0.
+                                         ScaledCase{"HalfOf5x3", 5, 3, 0.5f, {0, 2}, {0}},
+                                         // 3 x 3 pixels: 1 / 0.3 = 3.33..., 2 / 0.3 = 6.67...
+                                         ScaledCase{"PointThreeOf10x10", 10, 10, 0.3f, {0, 3, 6}, {6, 3, 0}},
+                                         ScaledCase{"Double", 2, 2, 2.0f, {0, 0, 1, 1}, {1, 1, 0, 0}},
+                                         // 4.5 x 3 truncates to 4 x 3; column dx takes dx * 3 / 4, row dy
+                                         // takes dy * 2 / 3 counted from the top stored row.
+                                         ScaledCase{"OneAndAHalf", 3, 2, 1.5f, {0, 0, 1, 2}, {1, 1, 0}}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(DrawTest, ZoomTooSmallForOnePixelDrawsNothing) {
   struct Case {
     int width, height;
     float zoom;
   };
-  for (const Case& c : {Case{10, 10, 0.05f}, Case{10, 5, 0.15f}, Case{5, 10, 0.15f}, Case{4, 4, 0.0f}}) {
-    CPmImage image;
-    SetSize(image, c.width, c.height);
-    image.pixels = MakePlane(c.width, c.height, 100);
-    CBitmapDC dc(kScreen, kScreen, kGrey);
-    image.Draw(&dc, c.zoom);
-    EXPECT_EQ(dc.Pixels(), kNothing) << c.width << "x" << c.height << " at " << c.zoom;
-  }
+  for (const Case& c : {Case{10, 10, 0.05f}, Case{10, 5, 0.15f}, Case{5, 10, 0.15f}, Case{4, 4, 0.0f}})
+    EXPECT_EQ(DrawnFrom(c.width, c.height, [&](CPmImage& image, CDC* dc) { image.Draw(dc, c.zoom); }), kNothing)
+        << c.width << "x" << c.height << " at " << c.zoom;
 }
 
 // Each plane variant draws its own plane and nothing when the plane is
@@ -148,7 +143,7 @@ TEST(DrawTest, PlaneVariantsDrawTheirPlaneWithoutComposing) {
     EXPECT_EQ(image.maskChanged, 1) << c.name;
     EXPECT_EQ(image.pixels[2], 0) << c.name << ": the current plane was recomposed";
 
-    delete[] (image.*c.plane);
+    delete[](image.*c.plane);
     image.*c.plane = nullptr;
     CBitmapDC empty(kScreen, kScreen, kGrey);
     (image.*c.draw)(&empty, 1.0f);
@@ -177,25 +172,19 @@ class DrawClippedTest : public testing::TestWithParam<ClipCase> {};
 // On a 4 x 3 image the screen row y shows stored row 2 - y.
 TEST_P(DrawClippedTest, DrawsThePartInsideTheClipInPlace) {
   const ClipCase& c = GetParam();
-  CPmImage image;
-  SetSize(image, 4, 3);
-  image.pixels = MakePlane(4, 3, 100);
-  CBitmapDC dc(kScreen, kScreen, kGrey);
-  image.DrawClipped(&dc, c.clip);
-  const std::vector<COLORREF> expected = Screen([&](int x, int y) {
-    return c.drawn.PtInRect({x, y}) ? Px(x, 2 - y) : CLR_INVALID;
-  });
-  EXPECT_EQ(dc.Pixels(), expected);
+  EXPECT_EQ(DrawnFrom(4, 3, [&](CPmImage& image, CDC* dc) { image.DrawClipped(dc, c.clip); }),
+            Screen([&](int x, int y) {
+              return c.drawn.PtInRect({x, y}) ? Px(x, 2 - y) : CLR_INVALID;
+            }));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Clips, DrawClippedTest,
-    testing::Values(ClipCase{"Inside", CRect(1, 1, 3, 3), CRect(1, 1, 3, 3)},
-                    ClipCase{"WhollyOutside", CRect(5, 0, 8, 3), CRect()},
-                    ClipCase{"LargerThanImage", CRect(-5, -5, 50, 50), CRect(0, 0, 4, 3)},
-                    ClipCase{"OverTheTopRightCorner", CRect(2, -1, 9, 2), CRect(2, 0, 4, 2)},
-                    ClipCase{"Empty", CRect(2, 2, 2, 3), CRect()}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Clips, DrawClippedTest,
+                         testing::Values(ClipCase{"Inside", CRect(1, 1, 3, 3), CRect(1, 1, 3, 3)},
+                                         ClipCase{"WhollyOutside", CRect(5, 0, 8, 3), CRect()},
+                                         ClipCase{"LargerThanImage", CRect(-5, -5, 50, 50), CRect(0, 0, 4, 3)},
+                                         ClipCase{"OverTheTopRightCorner", CRect(2, -1, 9, 2), CRect(2, 0, 4, 2)},
+                                         ClipCase{"Empty", CRect(2, 2, 2, 3), CRect()}),
+                         [](const auto& info) { return info.param.name; });
 
 struct PreviewCase {
   const char* name;
@@ -208,13 +197,9 @@ class DrawPreviewTest : public testing::TestWithParam<PreviewCase> {};
 
 TEST_P(DrawPreviewTest, DrawsTheBlockAtTheOriginHighestRowOnTop) {
   const PreviewCase& c = GetParam();
-  CPmImage image;
-  SetSize(image, 3, 3);
-  image.pixels = MakePlane(3, 3, 100);
-  CBitmapDC dc(kScreen, kScreen, kGrey);
-  image.DrawPreview(&dc, c.left, c.bottom, c.right, c.top);
   const CRect drawn(0, 0, int(c.cols.size()), int(c.rows.size()));
-  EXPECT_EQ(dc.Pixels(), Block(drawn, c.cols, c.rows));
+  EXPECT_EQ(DrawnFrom(3, 3, [&](CPmImage& image, CDC* dc) { image.DrawPreview(dc, c.left, c.bottom, c.right, c.top); }),
+            Block(drawn, c.cols, c.rows));
 }
 
 INSTANTIATE_TEST_SUITE_P(Regions, DrawPreviewTest,
