@@ -9,6 +9,9 @@
 #include "platform/core/bitmap.h"
 #include "platform/core/wintypes.h"
 
+// What GetPixel returns for a point outside the surface.
+constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
+
 class CDC {
  public:
   virtual ~CDC() = default;
@@ -32,6 +35,7 @@ class CDC {
   // Copies width x height pixels from (xSrc, ySrc) of src to (x, y).
   virtual void BitBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc) = 0;
 
+  // CLR_INVALID outside the surface; a set outside it does nothing.
   virtual COLORREF GetPixel(int x, int y) const = 0;
   virtual void SetPixelV(int x, int y, COLORREF color) = 0;
 };

@@ -1,0 +1,111 @@
+#include "platform/ui/qtdc.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QResizeEvent>
+
+namespace {
+bool Holds32BitPixels(const QImage& image) {
+  switch (image.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+      return true;  // all three store 0xAARRGGBB; we write opaque pixels only
+    default:
+      return false;
+  }
+}
+
+QImage BlackImage(int width, int height) {
+  if (width <= 0 || height <= 0) return {};
+  QImage image(width, height, QImage::Format_RGB32);
+  if (!image.isNull()) image.fill(Qt::black);  // null when it could not be allocated
+  return image;
+}
+
+// A context over a widget's backing image; releasing it asks the widget
+// to show what was drawn.
+class CSurfaceDC : public CQtDC {
+ public:
+  CSurfaceDC(std::shared_ptr<QImage> image, CSurfaceWidget* widget) : CQtDC(std::move(image)), widget_(widget) {}
+  ~CSurfaceDC() override {
+    if (widget_) widget_->update();
+  }
+
+ private:
+  QPointer<CSurfaceWidget> widget_;
+};
+}  // namespace
+
+CQtDC::CQtDC(int width, int height) : image_(std::make_shared<QImage>(BlackImage(width, height))) {}
+
+CQtDC::CQtDC(QImage* target) : CQtDC(std::shared_ptr<QImage>(target, [](QImage*) {})) {}
+
+CQtDC::CQtDC(std::shared_ptr<QImage> target) : image_(std::move(target)) {
+  if (!image_->isNull() && !Holds32BitPixels(*image_)) *image_ = image_->convertToFormat(QImage::Format_RGB32);
+}
+
+std::unique_ptr<CDC> CQtDC::CreateCompatibleMemoryDC(int width, int height) {
+  return std::make_unique<CQtDC>(width, height);
+}
+
+CSize CQtDC::SurfaceSize() const {
+  if (image_->isNull()) return {};
+  return {image_->width(), image_->height()};
+}
+
+void CQtDC::ReadSpan(int x, int y, int count, COLORREF* out) const {
+  const QRgb* line = reinterpret_cast<const QRgb*>(image_->constScanLine(y)) + x;
+  for (int i = 0; i < count; ++i) out[i] = RGB(BYTE(qRed(line[i])), BYTE(qGreen(line[i])), BYTE(qBlue(line[i])));
+}
+
+void CQtDC::WriteSpan(int x, int y, int count, const COLORREF* colors) {
+  QRgb* line = reinterpret_cast<QRgb*>(image_->scanLine(y)) + x;
+  for (int i = 0; i < count; ++i) line[i] = qRgb(GetRValue(colors[i]), GetGValue(colors[i]), GetBValue(colors[i]));
+}
+
+CSurfaceWidget::CSurfaceWidget(QWidget* parent) : QWidget(parent), backing_(std::make_shared<QImage>()) {
+  // The backing image covers the whole widget, so nothing needs erasing.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+std::unique_ptr<CDC> CSurfaceWidget::GetDC() {
+  SyncBackingSize();
+  return std::make_unique<CSurfaceDC>(backing_, this);
+}
+
+const QImage& CSurfaceWidget::BackingImage() {
+  SyncBackingSize();
+  return *backing_;
+}
+
+void CSurfaceWidget::paintEvent(QPaintEvent* event) {
+  SyncBackingSize();
+  QPainter painter(this);
+  painter.drawImage(event->rect(), *backing_, event->rect());
+}
+
+void CSurfaceWidget::resizeEvent(QResizeEvent* event) {
+  SyncBackingSize();
+  QWidget::resizeEvent(event);
+}
+
+// A hidden widget gets its resize event only when it is shown, so the size
+// is also checked whenever the backing image is used.
+void CSurfaceWidget::SyncBackingSize() {
+  const QSize size = this->size();
+  if (backing_->size() == size || (size.isEmpty() && backing_->isNull())) return;
+  // Keep what was drawn; the new parts show the blank colour.
+  QImage next;
+  if (!size.isEmpty()) {
+    next = QImage(size, QImage::Format_RGB32);
+    if (!next.isNull()) {
+      next.fill(blank_.isValid() ? blank_ : palette().color(QPalette::Window));
+      QPainter painter(&next);
+      painter.setCompositionMode(QPainter::CompositionMode_Source);
+      painter.drawImage(0, 0, *backing_);
+    }
+  }
+  *backing_ = next;  // outstanding contexts see the new image
+}
