@@ -10,6 +10,14 @@
 #include "platform/core/uihooks.h"
 
 namespace {
+// What the operations say when there is no over plane to change.
+constexpr const char* kNoOverRGB =
+    "void CPmImage::ChangeOverRGB(short red, short green, short blue) overPixelsが存在しません。";
+constexpr const char* kNoOverHSB =
+    "void CPmImage::ChangeOverHSB(short hue, short sat, short bri) overPixelsが存在しません。";
+constexpr const char* kNoOverAverage =
+    "void CPmImage::ColorOverAverage(BYTE red, BYTE green, BYTE blue) overPixelsが存在しません。";
+
 // byte + offset in 16-bit signed arithmetic, limited to 0..255.
 BYTE AddLimited(BYTE byte, short offset) {
   const std::int16_t sum = std::int16_t(byte + offset);
@@ -40,7 +48,7 @@ int TruncateToByte(double v) {
 
 void CPmImage::ChangeOverRGB(short red, short green, short blue) {
   if (!overPixels) {
-    AfxMessageBox("void CPmImage::ChangeOverRGB(short red, short green, short blue) overPixelsが存在しません。", MB_OK);
+    AfxMessageBox(kNoOverRGB, MB_OK);
     return;
   }
   ShiftChannels(overPixels, width, height, blue, green, red);
@@ -65,7 +73,7 @@ void CPmImage::ChangeOverCMY(int cyan, int magenta, int yellow) {
 
 void CPmImage::ChangeOverHSB(short hue, short sat, short bri) {
   if (!overPixels) {
-    AfxMessageBox("void CPmImage::ChangeOverHSB(short hue, short sat, short bri) overPixelsが存在しません。", MB_OK);
+    AfxMessageBox(kNoOverHSB, MB_OK);
     return;
   }
   for (int row = 0; row < height; ++row) {
@@ -98,7 +106,7 @@ void CPmImage::ColorOverAverage(BYTE red, BYTE green, BYTE blue) {
   // An image without pixels has no average to move.
   if (width <= 0 || height <= 0) return;
   if (!overPixels) {
-    AfxMessageBox("void CPmImage::ColorOverAverage(BYTE red, BYTE green, BYTE blue) overPixelsが存在しません。", MB_OK);
+    AfxMessageBox(kNoOverAverage, MB_OK);
     return;
   }
   std::int64_t sum[3] = {0, 0, 0};

@@ -4,27 +4,13 @@
 
 #include <vector>
 
-namespace {
-CRgn Rect(int l, int t, int r, int b) {
-  CRgn rgn;
-  rgn.CreateRectRgn(l, t, r, b);
-  return rgn;
-}
-CRgn Ellipse(int l, int t, int r, int b) {
-  CRgn rgn;
-  rgn.CreateEllipticRgn(l, t, r, b);
-  return rgn;
-}
-CRgn Polygon(const std::vector<CPoint>& points) {
-  CRgn rgn;
-  rgn.CreatePolygonRgn(points.data(), int(points.size()));
-  return rgn;
-}
+#include "tests/core/region_fixture.h"
 
+namespace {
 // An outer square with a hole of the same orientation, joined by a cut:
 // even-odd leaves the hole empty where a winding rule would fill it.
 CRgn SquareWithHole() {
-  return Polygon({{0, 0}, {6, 0}, {6, 6}, {0, 6}, {0, 0}, {2, 2}, {4, 2}, {4, 4}, {2, 4}, {2, 2}});
+  return MakePolygonRgn({{0, 0}, {6, 0}, {6, 6}, {0, 6}, {0, 0}, {2, 2}, {4, 2}, {4, 4}, {2, 4}, {2, 2}});
 }
 
 struct PointCase {
@@ -35,42 +21,42 @@ struct PointCase {
 };
 
 const PointCase kPointCases[] = {
-    {"rect top-left corner", [] { return Rect(1, 1, 4, 3); }, 1, 1, true},
-    {"rect last pixel", [] { return Rect(1, 1, 4, 3); }, 3, 2, true},
-    {"rect right edge excluded", [] { return Rect(1, 1, 4, 3); }, 4, 1, false},
-    {"rect bottom edge excluded", [] { return Rect(1, 1, 4, 3); }, 1, 3, false},
-    {"rect left of box", [] { return Rect(1, 1, 4, 3); }, 0, 2, false},
-    {"reversed rect corner", [] { return Rect(4, 3, 1, 1); }, 1, 1, true},
-    {"reversed rect right edge", [] { return Rect(4, 3, 1, 1); }, 4, 2, false},
+    {"rect top-left corner", [] { return MakeRectRgn(1, 1, 4, 3); }, 1, 1, true},
+    {"rect last pixel", [] { return MakeRectRgn(1, 1, 4, 3); }, 3, 2, true},
+    {"rect right edge excluded", [] { return MakeRectRgn(1, 1, 4, 3); }, 4, 1, false},
+    {"rect bottom edge excluded", [] { return MakeRectRgn(1, 1, 4, 3); }, 1, 3, false},
+    {"rect left of box", [] { return MakeRectRgn(1, 1, 4, 3); }, 0, 2, false},
+    {"reversed rect corner", [] { return MakeRectRgn(4, 3, 1, 1); }, 1, 1, true},
+    {"reversed rect right edge", [] { return MakeRectRgn(4, 3, 1, 1); }, 4, 2, false},
     // Box 4 x 4: the pixel centre (0.5, 0.5) is at distance 1.5 * sqrt 2 > 2.
-    {"ellipse corner pixel", [] { return Ellipse(0, 0, 4, 4); }, 0, 0, false},
-    {"ellipse edge pixel", [] { return Ellipse(0, 0, 4, 4); }, 0, 1, true},
-    {"ellipse inner pixel", [] { return Ellipse(0, 0, 4, 4); }, 1, 1, true},
-    {"ellipse far corner", [] { return Ellipse(0, 0, 4, 4); }, 3, 3, false},
-    {"ellipse right of box", [] { return Ellipse(0, 0, 4, 4); }, 4, 2, false},
+    {"ellipse corner pixel", [] { return MakeEllipticRgn(0, 0, 4, 4); }, 0, 0, false},
+    {"ellipse edge pixel", [] { return MakeEllipticRgn(0, 0, 4, 4); }, 0, 1, true},
+    {"ellipse inner pixel", [] { return MakeEllipticRgn(0, 0, 4, 4); }, 1, 1, true},
+    {"ellipse far corner", [] { return MakeEllipticRgn(0, 0, 4, 4); }, 3, 3, false},
+    {"ellipse right of box", [] { return MakeEllipticRgn(0, 0, 4, 4); }, 4, 2, false},
     // Box 8 x 2, centre (4, 1): the pixel centre (0.5, 0.5) gives
     // (3.5/4)^2 + (0.5/1)^2 > 1, (1.5, 0.5) gives (2.5/4)^2 + 0.25 <= 1.
-    {"flat ellipse end", [] { return Ellipse(0, 0, 8, 2); }, 0, 0, false},
-    {"flat ellipse next", [] { return Ellipse(0, 0, 8, 2); }, 1, 0, true},
-    {"reversed ellipse", [] { return Ellipse(4, 4, 0, 0); }, 0, 1, true},
-    {"negative ellipse box", [] { return Ellipse(-4, -4, 0, 0); }, -3, -2, true},
+    {"flat ellipse end", [] { return MakeEllipticRgn(0, 0, 8, 2); }, 0, 0, false},
+    {"flat ellipse next", [] { return MakeEllipticRgn(0, 0, 8, 2); }, 1, 0, true},
+    {"reversed ellipse", [] { return MakeEllipticRgn(4, 4, 0, 0); }, 0, 1, true},
+    {"negative ellipse box", [] { return MakeEllipticRgn(-4, -4, 0, 0); }, -3, -2, true},
     // Triangle (0,0) (4,0) (0,4): x < 4 - y.
-    {"triangle apex", [] { return Polygon({{0, 0}, {4, 0}, {0, 4}}); }, 0, 0, true},
-    {"triangle bottom row end", [] { return Polygon({{0, 0}, {4, 0}, {0, 4}}); }, 3, 0, true},
-    {"triangle right vertex", [] { return Polygon({{0, 0}, {4, 0}, {0, 4}}); }, 4, 0, false},
-    {"triangle on hypotenuse", [] { return Polygon({{0, 0}, {4, 0}, {0, 4}}); }, 2, 2, false},
-    {"triangle below hypotenuse", [] { return Polygon({{0, 0}, {4, 0}, {0, 4}}); }, 1, 2, true},
-    {"triangle last row", [] { return Polygon({{0, 0}, {4, 0}, {0, 4}}); }, 0, 3, true},
-    {"triangle bottom vertex", [] { return Polygon({{0, 0}, {4, 0}, {0, 4}}); }, 0, 4, false},
-    {"triangle left of it", [] { return Polygon({{0, 0}, {4, 0}, {0, 4}}); }, -1, 1, false},
+    {"triangle apex", [] { return MakePolygonRgn({{0, 0}, {4, 0}, {0, 4}}); }, 0, 0, true},
+    {"triangle bottom row end", [] { return MakePolygonRgn({{0, 0}, {4, 0}, {0, 4}}); }, 3, 0, true},
+    {"triangle right vertex", [] { return MakePolygonRgn({{0, 0}, {4, 0}, {0, 4}}); }, 4, 0, false},
+    {"triangle on hypotenuse", [] { return MakePolygonRgn({{0, 0}, {4, 0}, {0, 4}}); }, 2, 2, false},
+    {"triangle below hypotenuse", [] { return MakePolygonRgn({{0, 0}, {4, 0}, {0, 4}}); }, 1, 2, true},
+    {"triangle last row", [] { return MakePolygonRgn({{0, 0}, {4, 0}, {0, 4}}); }, 0, 3, true},
+    {"triangle bottom vertex", [] { return MakePolygonRgn({{0, 0}, {4, 0}, {0, 4}}); }, 0, 4, false},
+    {"triangle left of it", [] { return MakePolygonRgn({{0, 0}, {4, 0}, {0, 4}}); }, -1, 1, false},
     {"even-odd ring", SquareWithHole, 1, 1, true},
     {"even-odd ring far side", SquareWithHole, 5, 5, true},
     {"even-odd hole", SquareWithHole, 3, 3, false},
     {"even-odd hole edge", SquareWithHole, 2, 2, false},
     {"even-odd hole right edge", SquareWithHole, 4, 3, true},
-    {"polygon traced twice", [] { return Polygon({{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 0}, {4, 0}, {4, 4}, {0, 4}}); },
+    {"polygon traced twice", [] { return MakePolygonRgn({{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 0}, {4, 0}, {4, 4}, {0, 4}}); },
      1, 1, false},
-    {"degenerate polygon", [] { return Polygon({{0, 0}, {4, 4}}); }, 1, 1, false},
+    {"degenerate polygon", [] { return MakePolygonRgn({{0, 0}, {4, 4}}); }, 1, 1, false},
     {"uncreated region", [] { return CRgn(); }, 0, 0, false},
 };
 
@@ -102,7 +88,7 @@ TEST(Region, SharedEdgesBelongToExactlyOneCell) {
   };
   for (const Tiling& t : tilings) {
     std::vector<CRgn> regions;
-    for (const auto& cell : t.cells) regions.push_back(Polygon(cell));
+    for (const auto& cell : t.cells) regions.push_back(MakePolygonRgn(cell));
     for (int y = -2; y < t.size + 2; ++y) {
       for (int x = -2; x < t.size + 2; ++x) {
         int count = 0;
@@ -115,8 +101,8 @@ TEST(Region, SharedEdgesBelongToExactlyOneCell) {
 }
 
 TEST(Region, RectanglePolygonAndRectangleAgree) {
-  CRgn rect = Rect(1, 2, 5, 4);
-  CRgn poly = Polygon({{1, 2}, {5, 2}, {5, 4}, {1, 4}});
+  CRgn rect = MakeRectRgn(1, 2, 5, 4);
+  CRgn poly = MakePolygonRgn({{1, 2}, {5, 2}, {5, 4}, {1, 4}});
   for (int y = 0; y < 7; ++y)
     for (int x = 0; x < 7; ++x) EXPECT_EQ(rect.PtInRegion(x, y), poly.PtInRegion(x, y)) << x << "," << y;
 }
@@ -124,7 +110,7 @@ TEST(Region, RectanglePolygonAndRectangleAgree) {
 TEST(Region, EmptyEllipseBoxContainsNothing) {
   const CRect boxes[] = {{2, 2, 2, 6}, {2, 2, 6, 2}, {0, 0, 0, 0}, {3, 3, 3, 3}};
   for (const CRect& box : boxes) {
-    CRgn rgn = Ellipse(box.left, box.top, box.right, box.bottom);
+    CRgn rgn = MakeEllipticRgn(box.left, box.top, box.right, box.bottom);
     for (int y = -1; y < 8; ++y)
       for (int x = -1; x < 8; ++x) EXPECT_FALSE(rgn.PtInRegion(x, y)) << x << "," << y;
     EXPECT_TRUE(rgn.GetRgnBox().IsRectEmpty());
@@ -132,17 +118,17 @@ TEST(Region, EmptyEllipseBoxContainsNothing) {
 }
 
 TEST(Region, CornersAreNormalised) {
-  EXPECT_EQ(Rect(4, 3, 1, 1).GetRgnBox(), CRect(1, 1, 4, 3));
-  EXPECT_EQ(Rect(1, 3, 4, 1).GetRgnBox(), CRect(1, 1, 4, 3));
-  EXPECT_EQ(Ellipse(6, 5, 0, 1).GetRgnBox(), CRect(0, 1, 6, 5));
-  CRgn forward = Ellipse(0, 1, 6, 5);
-  CRgn backward = Ellipse(6, 5, 0, 1);
+  EXPECT_EQ(MakeRectRgn(4, 3, 1, 1).GetRgnBox(), CRect(1, 1, 4, 3));
+  EXPECT_EQ(MakeRectRgn(1, 3, 4, 1).GetRgnBox(), CRect(1, 1, 4, 3));
+  EXPECT_EQ(MakeEllipticRgn(6, 5, 0, 1).GetRgnBox(), CRect(0, 1, 6, 5));
+  CRgn forward = MakeEllipticRgn(0, 1, 6, 5);
+  CRgn backward = MakeEllipticRgn(6, 5, 0, 1);
   for (int y = 0; y < 7; ++y)
     for (int x = 0; x < 7; ++x) EXPECT_EQ(forward.PtInRegion(x, y), backward.PtInRegion(x, y)) << x << "," << y;
 }
 
 TEST(Region, PolygonBoxBoundsEveryPixel) {
-  CRgn rgn = Polygon({{3, 1}, {7, 4}, {2, 6}});
+  CRgn rgn = MakePolygonRgn({{3, 1}, {7, 4}, {2, 6}});
   const CRect box = rgn.GetRgnBox();
   EXPECT_EQ(box, CRect(2, 1, 7, 6));
   for (int y = -1; y < 9; ++y)
@@ -154,7 +140,7 @@ TEST(Region, PolygonBoxBoundsEveryPixel) {
 }
 
 TEST(Region, DeleteAndRecreate) {
-  CRgn rgn = Rect(0, 0, 2, 2);
+  CRgn rgn = MakeRectRgn(0, 0, 2, 2);
   EXPECT_TRUE(rgn.IsCreated());
   rgn.DeleteObject();
   EXPECT_FALSE(rgn.IsCreated());
@@ -168,10 +154,10 @@ TEST(Region, DeleteAndRecreate) {
 
 TEST(Region, LargeCoordinatesDoNotOverflow) {
   // Products of 32-bit differences need 64 bits (polygon) and more (ellipse).
-  CRgn tri = Polygon({{-1000000000, -1000000000}, {1000000000, -1000000000}, {-1000000000, 1000000000}});
+  CRgn tri = MakePolygonRgn({{-1000000000, -1000000000}, {1000000000, -1000000000}, {-1000000000, 1000000000}});
   EXPECT_TRUE(tri.PtInRegion(0, -1));
   EXPECT_FALSE(tri.PtInRegion(1, 0));
-  CRgn ell = Ellipse(-2000000000, -2000000000, 2000000000, 2000000000);
+  CRgn ell = MakeEllipticRgn(-2000000000, -2000000000, 2000000000, 2000000000);
   EXPECT_TRUE(ell.PtInRegion(0, 0));
   EXPECT_TRUE(ell.PtInRegion(1000000000, 1000000000));
   EXPECT_FALSE(ell.PtInRegion(1800000000, 1800000000));

@@ -1,16 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "engine/pmimage.h"
+#include "tests/core/region_fixture.h"
 #include "tests/engine/plane_fixture.h"
 #include "tests/support/recording_frame.h"
 
 namespace {
 using Grey = std::vector<int>;
 
-// The ramp values of the vertical builder on 11 rows, read bottom-up.
+// Ramp values on 11 stored rows (bottom-up) or 11 columns (left to right).
 struct RampCase {
   const char* what;
   int start, end;
@@ -28,26 +30,23 @@ const RampCase kRampCases[] = {
     {"end far outside", 0, 100, 0, 100, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
 };
 
-TEST(MaskGradient, VerticalRampsOverStoredRows) {
+TEST(MaskGradient, RampsAlongStoredRowsAndColumns) {
   for (const RampCase& c : kRampCases) {
-    CPmImage image;
-    SetSize(image, 2, 11);
-    image.SetMaskGradientVertical(c.start, c.end, c.value1, c.value2);
-    ASSERT_NE(image.maskPixels, nullptr) << c.what;
-    for (int x = 0; x < 2; ++x) EXPECT_EQ(GreyColumn(image, image.maskPixels, x), c.expected) << c.what;
-    EXPECT_EQ(PaddingBytes(image, image.maskPixels), std::vector<BYTE>(11 * 2, 0)) << c.what;
-    EXPECT_EQ(image.maskChanged, 1) << c.what;
-  }
-}
-
-TEST(MaskGradient, HorizontalRampsOverColumns) {
-  for (const RampCase& c : kRampCases) {
-    CPmImage image;
-    SetSize(image, 11, 2);
-    image.SetMaskGradientHorizontal(c.start, c.end, c.value1, c.value2);
-    ASSERT_NE(image.maskPixels, nullptr) << c.what;
-    for (int r = 0; r < 2; ++r) EXPECT_EQ(GreyRow(image, image.maskPixels, r), c.expected) << c.what;
-    EXPECT_EQ(image.maskChanged, 1) << c.what;
+    CPmImage vertical, horizontal;
+    SetSize(vertical, 2, 11);
+    SetSize(horizontal, 11, 2);
+    vertical.SetMaskGradientVertical(c.start, c.end, c.value1, c.value2);
+    horizontal.SetMaskGradientHorizontal(c.start, c.end, c.value1, c.value2);
+    ASSERT_NE(vertical.maskPixels, nullptr) << c.what;
+    ASSERT_NE(horizontal.maskPixels, nullptr) << c.what;
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(GreyColumn(vertical, vertical.maskPixels, i), c.expected) << c.what;
+      EXPECT_EQ(GreyRow(horizontal, horizontal.maskPixels, i), c.expected) << c.what;
+    }
+    EXPECT_EQ(PaddingBytes(vertical, vertical.maskPixels), std::vector<BYTE>(22, 0)) << c.what;
+    EXPECT_EQ(PaddingBytes(horizontal, horizontal.maskPixels), std::vector<BYTE>(6, 0)) << c.what;
+    EXPECT_EQ(vertical.maskChanged, 1) << c.what;
+    EXPECT_EQ(horizontal.maskChanged, 1) << c.what;
   }
 }
 
@@ -104,27 +103,6 @@ TEST(MaskGradient, LineTruncatesWholeValuesAsTheStepsDo) {
   EXPECT_EQ(GreyRow(image, image.maskPixels, 2)[2], 255);  // on the perpendicular through (2, 2)
   EXPECT_EQ(GreyRow(image, image.maskPixels, 0), Grey(9, 255));
   EXPECT_EQ(image.maskChanged, 1);
-}
-
-TEST(MaskGradient, LineWithPointsExchangedGivesTheSameMask) {
-  CPmImage a, b;
-  SetSize(a, 9, 7);
-  SetSize(b, 9, 7);
-  a.SetMaskGradientLine(2, 2, 3, 6, 255, 0);
-  b.SetMaskGradientLine(3, 6, 2, 2, 0, 255);
-  EXPECT_EQ(PlaneBytes(a, a.maskPixels), PlaneBytes(b, b.maskPixels));
-}
-
-TEST(MaskGradient, AxisParallelLinesAreTheVerticalAndHorizontalRamps) {
-  CPmImage line, ramp;
-  SetSize(line, 5, 11);
-  SetSize(ramp, 5, 11);
-  line.SetMaskGradientLine(4, 10, 4, 0, 30, 200);
-  ramp.SetMaskGradientVertical(10, 0, 30, 200);
-  EXPECT_EQ(PlaneBytes(line, line.maskPixels), PlaneBytes(ramp, ramp.maskPixels));
-  line.SetMaskGradientLine(0, 3, 4, 3, 200, 30);
-  ramp.SetMaskGradientHorizontal(0, 4, 200, 30);
-  EXPECT_EQ(PlaneBytes(line, line.maskPixels), PlaneBytes(ramp, ramp.maskPixels));
 }
 
 // Exact reference for the line ramp: the projection of the pixel onto the
@@ -209,16 +187,6 @@ TEST(MaskGradient, AddRadialTakesTheMinimumAndZeroesThePadding) {
   EXPECT_EQ(image.maskChanged, 1);
 }
 
-TEST(MaskGradient, AddRadialWithoutAMaskSetsIt) {
-  CPmImage added, set;
-  SetSize(added, 5, 4);
-  SetSize(set, 5, 4);
-  added.AddMaskGradientRadial(1, 3, 4, 0, 30, 220);
-  set.SetMaskGradientRadial(1, 3, 4, 0, 30, 220);
-  EXPECT_EQ(PlaneBytes(added, added.maskPixels), PlaneBytes(set, set.maskPixels));
-  EXPECT_EQ(added.maskChanged, 1);
-}
-
 TEST(MaskFill, EveryPixelByteTakesTheValueAndThePaddingIsZero) {
   CPmImage image;
   SetSize(image, 1, 2);
@@ -230,74 +198,61 @@ TEST(MaskFill, EveryPixelByteTakesTheValueAndThePaddingIsZero) {
 
 // Region masks on a 3 x 3 image (stride 12: three padding bytes a row). The
 // region is in top-down rows: top-down row i is stored row 2 - i.
-TEST(MaskRegion, ZeroInsideTheRegionAndFullOutsidePaddingIncluded) {
-  CPmImage image;
-  SetSize(image, 3, 3);
-  image.maskPixels = SolidPlane(image, 1, 1, 1);
-  CRgn region;
-  region.CreateRectRgn(1, 0, 3, 2);
-  image.SetMaskRegion(&region);
-  EXPECT_EQ(GreyRow(image, image.maskPixels, 2), (Grey{255, 0, 0}));
-  EXPECT_EQ(GreyRow(image, image.maskPixels, 1), (Grey{255, 0, 0}));
-  EXPECT_EQ(GreyRow(image, image.maskPixels, 0), (Grey{255, 255, 255}));
-  EXPECT_EQ(PaddingBytes(image, image.maskPixels), std::vector<BYTE>(9, 255));
-  EXPECT_EQ(image.maskChanged, 1);
-}
+struct RegionCase {
+  const char* what;
+  bool add;          // AddMaskRegion, else SetMaskRegion
+  bool presentMask;  // start from the mask 10 * storedRow + column, padding 0x33
+  CRgn (*region)();
+  std::array<Grey, 3> storedRows;
+  BYTE padding;
+};
 
-TEST(MaskRegion, RegionsReachingBeyondTheImageAreClipped) {
-  CPmImage image;
-  SetSize(image, 3, 3);
-  CRgn region;
-  // Centre (0, 0), radius 3: of the pixel centres only (2.5, 2.5) lies
-  // beyond it.
-  region.CreateEllipticRgn(-3, -3, 3, 3);
-  image.SetMaskRegion(&region);
-  EXPECT_EQ(GreyRow(image, image.maskPixels, 2), (Grey{0, 0, 0}));
-  EXPECT_EQ(GreyRow(image, image.maskPixels, 1), (Grey{0, 0, 0}));
-  EXPECT_EQ(GreyRow(image, image.maskPixels, 0), (Grey{0, 0, 255}));
-}
+const Grey kRow0{0, 1, 2}, kRow1{10, 11, 12}, kRow2{20, 21, 22};
 
-TEST(MaskRegion, AddTakesTheMinimumWithThePresentMask) {
-  CPmImage image;
-  SetSize(image, 3, 3);
-  image.maskPixels = MakePlane(image, [](int x, int r, int) { return 10 * r + x; }, 0x33);
-  CRgn region;
-  region.CreateRectRgn(0, 1, 2, 2);  // top-down row 1 = stored row 1, columns 0 and 1
-  image.AddMaskRegion(&region);
-  EXPECT_EQ(GreyRow(image, image.maskPixels, 2), (Grey{20, 21, 22}));
-  EXPECT_EQ(GreyRow(image, image.maskPixels, 1), (Grey{0, 0, 12}));
-  EXPECT_EQ(GreyRow(image, image.maskPixels, 0), (Grey{0, 1, 2}));
-  EXPECT_EQ(PaddingBytes(image, image.maskPixels), std::vector<BYTE>(9, 0x33));
-  EXPECT_EQ(image.maskChanged, 1);
-}
+const RegionCase kRegionCases[] = {
+    {"set rectangle", false, true, [] { return MakeRectRgn(1, 0, 3, 2); },
+     {Grey{255, 255, 255}, Grey{255, 0, 0}, Grey{255, 0, 0}}, 255},
+    // Centre (0, 0), radius 3: of the pixel centres only (2.5, 2.5) lies
+    // beyond it; the rest of the ellipse lies outside the image.
+    {"set ellipse beyond the image", false, false, [] { return MakeEllipticRgn(-3, -3, 3, 3); },
+     {Grey{0, 0, 255}, Grey{0, 0, 0}, Grey{0, 0, 0}}, 255},
+    {"set uncreated region", false, true, [] { return CRgn(); },
+     {Grey{255, 255, 255}, Grey{255, 255, 255}, Grey{255, 255, 255}}, 255},
+    {"add rectangle", true, true, [] { return MakeRectRgn(0, 1, 2, 2); }, {kRow0, Grey{0, 0, 12}, kRow2}, 0x33},
+    {"add empty ellipse", true, true, [] { return MakeEllipticRgn(1, 1, 1, 3); }, {kRow0, kRow1, kRow2}, 0x33},
+    {"add uncreated region", true, true, [] { return CRgn(); }, {kRow0, kRow1, kRow2}, 0x33},
+    // Triangle (0,0) (3,0) (0,3): top-down row i holds columns below 3 - i.
+    {"add without a mask", true, false,
+     [] { return MakePolygonRgn({{0, 0}, {3, 0}, {0, 3}}); },
+     {Grey{0, 255, 255}, Grey{0, 0, 255}, Grey{0, 0, 0}}, 255},
+};
 
-TEST(MaskRegion, AddWithAnEmptyRegionKeepsEveryByteAndSetsTheFlag) {
-  CRgn emptyEllipse;
-  emptyEllipse.CreateEllipticRgn(1, 1, 1, 3);
-  CRgn uncreated;
-  for (CRgn* region : {&emptyEllipse, &uncreated}) {
+TEST(MaskRegion, ZeroInsideTheRegion) {
+  for (const RegionCase& c : kRegionCases) {
     CPmImage image;
     SetSize(image, 3, 3);
-    image.maskPixels = MakePlane(image, [](int x, int r, int c) { return 40 * r + 10 * x + c; }, 0x33);
-    const std::vector<BYTE> before = PlaneBytes(image, image.maskPixels);
-    image.AddMaskRegion(region);
-    EXPECT_EQ(PlaneBytes(image, image.maskPixels), before);
-    EXPECT_EQ(image.maskChanged, 1);
+    if (c.presentMask) image.maskPixels = MakePlane(image, [](int x, int r, int) { return 10 * r + x; }, 0x33);
+    CRgn region = c.region();
+    if (c.add)
+      image.AddMaskRegion(&region);
+    else
+      image.SetMaskRegion(&region);
+    ASSERT_NE(image.maskPixels, nullptr) << c.what;
+    for (int r = 0; r < 3; ++r) EXPECT_EQ(GreyRow(image, image.maskPixels, r), c.storedRows[r]) << c.what << " row " << r;
+    EXPECT_EQ(PaddingBytes(image, image.maskPixels), std::vector<BYTE>(9, c.padding)) << c.what;
+    EXPECT_EQ(image.maskChanged, 1) << c.what;
   }
 }
 
-TEST(MaskRegion, AddWithoutAMaskSetsIt) {
-  CPmImage added, set;
-  SetSize(added, 3, 3);
-  SetSize(set, 3, 3);
-  const CPoint triangle[] = {{0, 0}, {3, 0}, {0, 3}};
-  CRgn region;
-  region.CreatePolygonRgn(triangle, 3);
-  added.AddMaskRegion(&region);
-  set.SetMaskRegion(&region);
-  EXPECT_EQ(PlaneBytes(added, added.maskPixels), PlaneBytes(set, set.maskPixels));
-  EXPECT_EQ(GreyRow(added, added.maskPixels, 2), (Grey{0, 0, 0}));
-  EXPECT_EQ(GreyRow(added, added.maskPixels, 0), (Grey{0, 255, 255}));
+TEST(MaskRegion, AddWithAnEmptyRegionKeepsEveryByte) {
+  CPmImage image;
+  SetSize(image, 3, 3);
+  image.maskPixels = MakePlane(image, [](int x, int r, int c) { return 40 * r + 10 * x + c; }, 0x33);
+  const std::vector<BYTE> before = PlaneBytes(image, image.maskPixels);
+  CRgn region = MakeEllipticRgn(1, 1, 1, 3);
+  image.AddMaskRegion(&region);
+  EXPECT_EQ(PlaneBytes(image, image.maskPixels), before);
+  EXPECT_EQ(image.maskChanged, 1);
 }
 
 TEST(MaskInvert, TwiceRestoresTheMaskAndLeavesTheFlagSet) {
@@ -321,6 +276,38 @@ TEST(MaskInvert, NoMaskNoChange) {
   image.InvertMask();
   EXPECT_EQ(image.maskPixels, nullptr);
   EXPECT_EQ(image.maskChanged, 0);
+}
+
+// Calls that must build the same mask plane, padding included.
+struct SameMaskCase {
+  const char* what;
+  int width, height;
+  void (*a)(CPmImage&);
+  void (*b)(CPmImage&);
+};
+
+TEST(MaskBuilders, EquivalentCallsBuildTheSameMask) {
+  const SameMaskCase cases[] = {
+      {"line with the points exchanged", 9, 7, [](CPmImage& i) { i.SetMaskGradientLine(2, 2, 3, 6, 255, 0); },
+       [](CPmImage& i) { i.SetMaskGradientLine(3, 6, 2, 2, 0, 255); }},
+      {"vertical line", 5, 11, [](CPmImage& i) { i.SetMaskGradientLine(4, 10, 4, 0, 30, 200); },
+       [](CPmImage& i) { i.SetMaskGradientVertical(10, 0, 30, 200); }},
+      {"horizontal line", 5, 11, [](CPmImage& i) { i.SetMaskGradientLine(0, 3, 4, 3, 200, 30); },
+       [](CPmImage& i) { i.SetMaskGradientHorizontal(0, 4, 200, 30); }},
+      {"added radial without a mask", 5, 4, [](CPmImage& i) { i.AddMaskGradientRadial(1, 3, 4, 0, 30, 220); },
+       [](CPmImage& i) { i.SetMaskGradientRadial(1, 3, 4, 0, 30, 220); }},
+  };
+  for (const SameMaskCase& c : cases) {
+    CPmImage a, b;
+    SetSize(a, c.width, c.height);
+    SetSize(b, c.width, c.height);
+    c.a(a);
+    c.b(b);
+    ASSERT_NE(a.maskPixels, nullptr) << c.what;
+    ASSERT_NE(b.maskPixels, nullptr) << c.what;
+    EXPECT_EQ(PlaneBytes(a, a.maskPixels), PlaneBytes(b, b.maskPixels)) << c.what;
+    EXPECT_EQ(a.maskChanged, 1) << c.what;
+  }
 }
 
 TEST(MaskBuilders, MakeNoProgressStep) {

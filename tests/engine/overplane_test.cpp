@@ -75,7 +75,7 @@ TEST(OverPlane, WorkedExamples) {
   }
 }
 
-TEST(OverPlane, OnlyLightenMakesRowSteps) {
+TEST(OverPlane, InPlaceChangesMakeNoRowStep) {
   for (const OverCase& c : kOverCases) {
     RecordingFrame frame;
     OnePixel p(c.before);

@@ -157,17 +157,6 @@ TEST(Planes, CopyBaseToOverKeepsTheOverPlanesAddress) {
   EXPECT_EQ(PlaneBytes(f.image, over), PlaneBytes(f.image, f.image.basePixels));
 }
 
-TEST(Planes, BackupWithoutACurrentPlaneKeepsTheBase) {
-  FourPlanes f;
-  delete[] f.image.pixels;
-  f.image.pixels = nullptr;
-  BYTE* base = f.image.basePixels;
-  const std::vector<BYTE> before = PlaneBytes(f.image, base);
-  f.image.Backup();
-  EXPECT_EQ(f.image.basePixels, base);
-  EXPECT_EQ(PlaneBytes(f.image, base), before);
-}
-
 TEST(Planes, FillBaseMakesANewSolidPlaneWithZeroPadding) {
   FourPlanes f;
   f.image.FillBase(1, 2, 3);
@@ -176,16 +165,18 @@ TEST(Planes, FillBaseMakesANewSolidPlaneWithZeroPadding) {
   EXPECT_EQ(f.image.maskChanged | f.image.overChanged, 0);
 }
 
-TEST(Planes, FillBaseWithoutACurrentPlaneDoesNothing) {
-  FourPlanes f;
-  delete[] f.image.pixels;
-  f.image.pixels = nullptr;
-  BYTE* base = f.image.basePixels;
-  const std::vector<BYTE> before = PlaneBytes(f.image, base);
-  f.image.FillBase(1, 2, 3);
-  EXPECT_EQ(f.image.basePixels, base);
-  EXPECT_EQ(PlaneBytes(f.image, base), before);
-
+TEST(Planes, BackupAndFillBaseWithoutACurrentPlaneKeepTheBase) {
+  void (*const calls[])(CPmImage&) = {[](CPmImage& i) { i.Backup(); }, [](CPmImage& i) { i.FillBase(1, 2, 3); }};
+  for (auto call : calls) {
+    FourPlanes f;
+    delete[] f.image.pixels;
+    f.image.pixels = nullptr;
+    BYTE* base = f.image.basePixels;
+    const std::vector<BYTE> before = PlaneBytes(f.image, base);
+    call(f.image);
+    EXPECT_EQ(f.image.basePixels, base);
+    EXPECT_EQ(PlaneBytes(f.image, base), before);
+  }
   CPmImage solid(2, 2, 9, 9, 9);  // a solid image has no current plane
   solid.FillBase(1, 2, 3);
   EXPECT_EQ(GreyRow(solid, solid.basePixels, 0), (std::vector<int>{9, 9}));
