@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/planes.h"
 #include "platform/core/file.h"
 
 namespace {
@@ -11,23 +12,9 @@ void FreePlane(BYTE*& plane) {
 }
 
 BYTE* CopyPlane(const BYTE* source, std::size_t size) {
-  auto* plane = new BYTE[size];
+  auto* plane = new BYTE[size]();
   std::memcpy(plane, source, size);
   return plane;
-}
-
-// Fills every pixel of a zero-filled plane with one colour; the padding
-// stays 0.
-void FillPixels(BYTE* plane, int width, int height, BYTE blue, BYTE green, BYTE red) {
-  const int stride = Stride24(width);
-  for (int r = 0; r < height; ++r) {
-    BYTE* p = plane + std::size_t(r) * stride;
-    for (int x = 0; x < width; ++x, p += 3) {
-      p[0] = blue;
-      p[1] = green;
-      p[2] = red;
-    }
-  }
 }
 }  // namespace
 
@@ -97,7 +84,7 @@ void CPmImage::CopyOverToCurrent() {
 
 void CPmImage::CopyBaseToOver() {
   if (!basePixels) return;
-  if (!overPixels) overPixels = new BYTE[PlaneSize()];
+  if (!overPixels) overPixels = NewPlane();
   std::memcpy(overPixels, basePixels, PlaneSize());
 }
 
