@@ -55,13 +55,46 @@ inline BYTE FinishSum(std::int32_t sum, int divisor, bool inverted) {
   return BYTE(std::clamp(v, 0LL, 255LL));
 }
 
+// FinishSum over a whole row of sums. Dividing in double precision gives
+// the exact truncated quotient: both operands are 32-bit integers, so a
+// quotient that is not a whole number lies at least 1/|divisor| from the
+// nearest one, far more than the rounding error (below 2^-22/|divisor|).
+// Quotients are limited to +-1024 before conversion (the result is limited
+// to 0..255 anyway), and the packs saturate to 0..255 exactly as the limit.
+void FinishRow(const std::int32_t* sums, BYTE* out, int count, int divisor, bool inverted) {
+  int k = 0;
+#if defined(__SSE2__)
+  const __m128d d = _mm_set1_pd(double(divisor)), low = _mm_set1_pd(-1024.0), high = _mm_set1_pd(1024.0);
+  auto quotients = [&](__m128i s) {
+    __m128d q0 = _mm_div_pd(_mm_cvtepi32_pd(s), d);
+    __m128d q1 = _mm_div_pd(_mm_cvtepi32_pd(_mm_shuffle_epi32(s, _MM_SHUFFLE(1, 0, 3, 2))), d);
+    q0 = _mm_min_pd(_mm_max_pd(q0, low), high);
+    q1 = _mm_min_pd(_mm_max_pd(q1, low), high);
+    return _mm_unpacklo_epi64(_mm_cvttpd_epi32(q0), _mm_cvttpd_epi32(q1));
+  };
+  const __m128i white = _mm_set1_epi32(255);
+  for (; k + 8 <= count; k += 8) {
+    __m128i v0 = quotients(_mm_loadu_si128(reinterpret_cast<const __m128i*>(sums + k)));
+    __m128i v1 = quotients(_mm_loadu_si128(reinterpret_cast<const __m128i*>(sums + k + 4)));
+    if (inverted) {
+      v0 = _mm_sub_epi32(white, v0);
+      v1 = _mm_sub_epi32(white, v1);
+    }
+    const __m128i words = _mm_packs_epi32(v0, v1);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + k), _mm_packus_epi16(words, words));
+  }
+#endif
+  for (; k < count; ++k) out[k] = FinishSum(sums[k], divisor, inverted);
+}
+
 // The kernel as the fast paths use it: weights of neighbouring columns
 // packed in pairs (low half column 2p, high half column 2p + 1, the odd
 // last column paired with 0), one int32 per pair and kernel row.
 struct PackedKernel {
   int size;
   int pairs;
-  std::vector<std::int32_t> weights;  // size * pairs
+  std::vector<std::int32_t> weights;    // size * pairs
+  std::vector<std::int32_t> broadcast;  // each pair four times, for whole-vector loads
 
   PackedKernel(const short* kernel, int size_) : size(size_), pairs((size_ + 1) / 2), weights(size_t(size_) * pairs) {
     for (int i = 0; i < size; ++i)
@@ -70,6 +103,7 @@ struct PackedKernel {
         std::uint32_t hi = 2 * p + 1 < size ? std::uint16_t(kernel[i * size + 2 * p + 1]) : 0u;
         weights[size_t(i) * pairs + p] = std::int32_t(lo | (hi << 16));
       }
+    Broadcast();
   }
   // Row i with the columns before `fromColumn` set to 0.
   void ClearLeft(int i, int fromColumn) {
@@ -77,6 +111,11 @@ struct PackedKernel {
       auto& pair = weights[size_t(i) * pairs + j / 2];
       pair = std::int32_t(j % 2 ? std::uint32_t(pair) & 0xFFFFu : std::uint32_t(pair) & 0xFFFF0000u);
     }
+    Broadcast();
+  }
+  void Broadcast() {
+    broadcast.resize(weights.size() * 4);
+    for (size_t n = 0; n < broadcast.size(); ++n) broadcast[n] = weights[n / 4];
   }
 };
 
@@ -110,10 +149,29 @@ class PairedRows {
  private:
   void Build(int storedRow, std::int32_t* row) {
     const BYTE* src = plane_ + size_t(storedRow) * Stride24(width_);
-    const int paddedWidth = width_ + 2 * radius_;
-    for (int t = 0; t < paddedWidth; ++t) std::memcpy(&padded_[size_t(3) * t], src + 3 * ReflectIndex(t - radius_, width_), 3);
-    std::fill(padded_.end() - 3, padded_.end(), BYTE(0));  // meets only the zero weight of an odd kernel
-    for (int k = 0; k < length_; ++k) row[k] = std::int32_t(padded_[k] | (std::uint32_t(padded_[k + 3]) << 16));
+    BYTE* padded = padded_.data();
+    for (int t = 0; t < radius_; ++t) {
+      std::memcpy(padded + 3 * t, src + 3 * ReflectIndex(t - radius_, width_), 3);
+      std::memcpy(padded + 3 * (radius_ + width_ + t), src + 3 * ReflectIndex(width_ + t, width_), 3);
+    }
+    std::memcpy(padded + 3 * radius_, src, size_t(3) * width_);
+    std::memset(padded + length_, 0, 3);  // meets only the zero weight of an odd kernel
+    int k = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; k + 16 <= length_; k += 16) {
+      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(padded + k));
+      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(padded + k + 3));
+      const __m128i aLow = _mm_unpacklo_epi8(a, zero), aHigh = _mm_unpackhi_epi8(a, zero);
+      const __m128i bLow = _mm_unpacklo_epi8(b, zero), bHigh = _mm_unpackhi_epi8(b, zero);
+      __m128i* out = reinterpret_cast<__m128i*>(row + k);
+      _mm_storeu_si128(out, _mm_unpacklo_epi16(aLow, bLow));
+      _mm_storeu_si128(out + 1, _mm_unpackhi_epi16(aLow, bLow));
+      _mm_storeu_si128(out + 2, _mm_unpacklo_epi16(aHigh, bHigh));
+      _mm_storeu_si128(out + 3, _mm_unpackhi_epi16(aHigh, bHigh));
+    }
+#endif
+    for (; k < length_; ++k) row[k] = std::int32_t(padded[k] | (std::uint32_t(padded[k + 3]) << 16));
   }
 
   const BYTE* plane_;
@@ -134,9 +192,9 @@ void SumRows(const std::int32_t* const* rows, const PackedKernel& kernel, std::i
     __m128i s0 = _mm_setzero_si128(), s1 = s0, s2 = s0, s3 = s0;
     for (int i = 0; i < size; ++i) {
       const std::int32_t* q = rows[i] + k;
-      const std::int32_t* w = &kernel.weights[size_t(i) * pairs];
+      const std::int32_t* w = &kernel.broadcast[size_t(i) * pairs * 4];
       for (int p = 0; p < pairs; ++p, q += 6) {
-        const __m128i wp = _mm_set1_epi32(w[p]);
+        const __m128i wp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + 4 * p));
         s0 = _mm_add_epi32(s0, _mm_madd_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(q)), wp));
         s1 = _mm_add_epi32(s1, _mm_madd_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 4)), wp));
         s2 = _mm_add_epi32(s2, _mm_madd_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 8)), wp));
@@ -181,8 +239,7 @@ void ConvolveRows(const BYTE* source, BYTE* target, int width, int height, const
     if (r >= radius && r < height - radius) RowStep();
     for (int i = 0; i < size; ++i) window[size_t(i)] = rows.Row(ReflectIndex(r + i - radius, height));
     SumRows(window.data(), packed, sums.data(), count);
-    BYTE* out = target + size_t(r) * stride;
-    for (int k = 0; k < count; ++k) out[k] = FinishSum(sums[size_t(k)], divisor, inverted);
+    FinishRow(sums.data(), target + size_t(r) * stride, count, divisor, inverted);
   }
 }
 

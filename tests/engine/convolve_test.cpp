@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <random>
 #include <vector>
 
@@ -48,17 +49,22 @@ class ConvolveMatchesPlainForm : public testing::TestWithParam<RandomCase> {};
 // Every byte of the plane, padding included, against the pixel-by-pixel
 // form, for the three operations, with kernels of small weights (results
 // inside 0..255), of the full 16-bit range (results limited at both ends),
-// and with positive, negative and the never-used zero divisors.
+// and with positive, negative, very large and the never-used zero divisors.
 TEST_P(ConvolveMatchesPlainForm, OnRandomImagesAndKernels) {
   const RandomCase c = GetParam();
   std::mt19937 rng(unsigned(c.width * 1000 + c.height * 10 + c.size));
   std::uniform_int_distribution<int> small(-20, 40), full(-32768, 32767), divisors(-3000, 3000);
-  for (int round = 0; round < 6; ++round) {
+  const int wideDivisors[] = {1 << 20, 12345679, INT_MAX, INT_MIN};
+  for (int round = 0; round < 10; ++round) {
     std::vector<short> kernel(static_cast<std::size_t>(c.size * c.size));
     for (auto& w : kernel) w = short(round % 2 ? full(rng) : small(rng));
     int sum = 0;
     for (short w : kernel) sum += w;
-    const int divisor = round == 0 ? (sum == 0 ? 1 : sum) : round == 1 ? -1 : round == 5 ? 0 : divisors(rng);
+    const int divisor = round == 0   ? (sum == 0 ? 1 : sum)
+                        : round == 1 ? -1
+                        : round == 5 ? 0
+                        : round >= 6 ? wideDivisors[round - 6]
+                                     : divisors(rng);
     for (Op op : {Op::normal, Op::inverted, Op::over}) {
       SCOPED_TRACE(testing::Message() << "round " << round << " op " << int(op) << " divisor " << divisor);
       CPmImage image;
