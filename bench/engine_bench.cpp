@@ -43,15 +43,14 @@ int Divisor(const std::vector<short>& kernel) {
   return sum;
 }
 
-void BM_Convolve(benchmark::State& state) {
-  const int level = int(state.range(0));
+void BM_Convolve(benchmark::State& state, int level) {
   const std::vector<short> kernel = reference::BlurKernel(level);
   CPmImage& image = Image().image;
   for (auto _ : state) image.Convolve(kernel.data(), 2 * level + 1, Divisor(kernel));
   state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
 }
-BENCHMARK(BM_Convolve)->Name("Convolve/blur3x3")->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Convolve)->Name("Convolve/blur11x11")->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Convolve, blur3x3, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Convolve, blur11x11, 5)->Unit(benchmark::kMillisecond);
 
 void BM_ConvolveOver(benchmark::State& state) {
   const std::vector<short> kernel = reference::BlurKernel(5);
@@ -59,7 +58,7 @@ void BM_ConvolveOver(benchmark::State& state) {
   for (auto _ : state) image.ConvolveOver(kernel.data(), 11, Divisor(kernel));
   state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
 }
-BENCHMARK(BM_ConvolveOver)->Name("ConvolveOver/blur11x11")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvolveOver)->Unit(benchmark::kMillisecond);
 
 void BM_SnapshotRoundTrip(benchmark::State& state) {
   CPmImage& image = Image().image;
@@ -72,7 +71,7 @@ void BM_SnapshotRoundTrip(benchmark::State& state) {
   // Plane bytes written plus read.
   state.SetBytesProcessed(state.iterations() * 2 * std::int64_t(image.PlaneSize()));
 }
-BENCHMARK(BM_SnapshotRoundTrip)->Name("Snapshot/write+read")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SnapshotRoundTrip)->Unit(benchmark::kMillisecond);
 
 void BM_SnapshotWrite(benchmark::State& state) {
   CPmImage& image = Image().image;
@@ -81,7 +80,7 @@ void BM_SnapshotWrite(benchmark::State& state) {
   std::filesystem::remove(path);
   state.SetBytesProcessed(state.iterations() * std::int64_t(image.PlaneSize()));
 }
-BENCHMARK(BM_SnapshotWrite)->Name("Snapshot/write")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SnapshotWrite)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

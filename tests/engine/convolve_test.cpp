@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 #include <random>
 #include <vector>
 
@@ -43,6 +44,7 @@ std::vector<short> CentreKernel(int size, short weight) {
 struct RandomCase {
   int width, height, size;
 };
+void PrintTo(const RandomCase& c, std::ostream* os) { *os << c.width << "x" << c.height << " size " << c.size; }
 
 class ConvolveMatchesPlainForm : public testing::TestWithParam<RandomCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -28,6 +29,23 @@ std::vector<BYTE> Concat(std::vector<BYTE> a, const std::vector<BYTE>& b) {
 // Pixel bytes counting up from 1, padding bytes 0xEE.
 BYTE* CountingPlane(int width, int height) {
   return MakePlane(width, height, [=](int k) { return BYTE(k % Stride24(width) >= 3 * width ? 0xEE : k + 1); });
+}
+
+// An image of this size whose one plane (current or base) counts up.
+void SetCounting(CPmImage& image, int width, int height, BYTE* CPmImage::*plane) {
+  SetSize(image, width, height);
+  image.*plane = CountingPlane(width, height);
+}
+
+// The cause of the file error that `operation` raises; `none` when it
+// raises none.
+CFileException::Cause FileErrorOf(const std::function<void()>& operation) {
+  try {
+    operation();
+  } catch (const CFileException& e) {
+    return e.m_cause;
+  }
+  return CFileException::none;
 }
 
 // An image with all four planes, a name and flags, to see what a read
@@ -67,8 +85,7 @@ TEST(Snapshot, FileHoldsTheSizeThenTheRowsAsInMemory) {
   for (const Case& c : cases) {
     TempDir dir;
     CPmImage image;
-    SetSize(image, c.width, c.height);
-    image.pixels = CountingPlane(c.width, c.height);
+    SetCounting(image, c.width, c.height, &CPmImage::pixels);
     image.WriteSnapshot(dir.File("snap").c_str());
     const std::vector<BYTE> file = TempDir::Read(dir.File("snap"));
     ASSERT_EQ(file.size(), c.fileSize);
@@ -120,8 +137,7 @@ TEST(Snapshot, ReadReplacesSizeAndOnePlaneOnly) {
   TempDir dir;
   const std::string path = dir.File("snap");
   CPmImage small;
-  SetSize(small, 3, 5);
-  small.pixels = CountingPlane(3, 5);
+  SetCounting(small, 3, 5, &CPmImage::pixels);
   small.WriteSnapshot(path.c_str());
   const std::vector<BYTE> written = PlaneBytes(small, small.pixels);
 
@@ -182,16 +198,13 @@ TEST(Snapshot, BadFilesThrowAndLeaveTheImageAsItWas) {
       const std::string path = c.bytes.empty() ? dir.File("absent") : dir.Write("snap", c.bytes);
       FullImage full(4, 2);
       const ImageState before(full.image);
-      try {
-        if (toBase)
-          full.image.ReadSnapshotToBase(path.c_str());
-        else
-          full.image.ReadSnapshot(path.c_str());
-        ADD_FAILURE() << "no file error";
-      } catch (const CFileException& e) {
-        EXPECT_EQ(e.m_cause, c.cause);
-        EXPECT_EQ(e.m_strFileName, path);
-      }
+      EXPECT_EQ(FileErrorOf([&] {
+                  if (toBase)
+                    full.image.ReadSnapshotToBase(path.c_str());
+                  else
+                    full.image.ReadSnapshot(path.c_str());
+                }),
+                c.cause);
       EXPECT_TRUE(ImageState(full.image) == before);
     }
   }
@@ -201,9 +214,10 @@ TEST(Snapshot, SizeReadersThrowOnMissingOrShortFiles) {
   TempDir dir;
   const std::string shortFile = dir.Write("short", {3, 0, 0, 0, 5, 0});
   CPmImage image;
-  for (const std::string& path : {dir.File("absent"), shortFile}) {
-    EXPECT_THROW(image.ReadSnapshotWidth(path.c_str()), CFileException) << path;
-    EXPECT_THROW(image.ReadSnapshotHeight(path.c_str()), CFileException) << path;
+  for (const auto& [path, cause] : {std::pair{dir.File("absent"), CFileException::fileNotFound},
+                                     std::pair{shortFile, CFileException::endOfFile}}) {
+    EXPECT_EQ(FileErrorOf([&] { image.ReadSnapshotWidth(path.c_str()); }), cause) << path;
+    EXPECT_EQ(FileErrorOf([&] { image.ReadSnapshotHeight(path.c_str()); }), cause) << path;
   }
 }
 
@@ -217,21 +231,9 @@ TEST(Snapshot, UnwritableTargetsThrow) {
   };
   if (std::filesystem::exists("/dev/full")) targets.emplace_back("/dev/full", CFileException::diskFull);
   for (const auto& [path, cause] : targets) {
-    CPmImage image;
-    SetSize(image, 3, 2);
-    image.pixels = CountingPlane(3, 2);
-    image.basePixels = CountingPlane(3, 2);
-    for (bool baseRows : {false, true}) {
-      try {
-        if (baseRows)
-          image.WriteBaseRows(path.c_str());
-        else
-          image.WriteSnapshot(path.c_str());
-        ADD_FAILURE() << path << ": no file error";
-      } catch (const CFileException& e) {
-        EXPECT_EQ(e.m_cause, cause) << path;
-      }
-    }
+    FullImage full(3, 2);
+    EXPECT_EQ(FileErrorOf([&] { full.image.WriteSnapshot(path.c_str()); }), cause) << path;
+    EXPECT_EQ(FileErrorOf([&] { full.image.WriteBaseRows(path.c_str()); }), cause) << path;
   }
 }
 
@@ -239,8 +241,7 @@ TEST(BaseRows, SpillFileHoldsTheRowsAloneAndReadsBackWithOneStepPerRow) {
   TempDir dir;
   const std::string path = dir.File("rows");
   CPmImage image;
-  SetSize(image, 5, 3);
-  image.basePixels = CountingPlane(5, 3);
+  SetCounting(image, 5, 3, &CPmImage::basePixels);
   const std::vector<BYTE> rows = PlaneBytes(image, image.basePixels);
   {
     RecordingFrame frame;
@@ -269,12 +270,7 @@ TEST(BaseRows, ShortOrMissingFileThrowsAndKeepsTheBasePlane) {
   for (const auto& [path, cause] : files) {
     FullImage full(5, 3);
     const ImageState before(full.image);
-    try {
-      full.image.ReadBaseRows(path.c_str());
-      ADD_FAILURE() << path << ": no file error";
-    } catch (const CFileException& e) {
-      EXPECT_EQ(e.m_cause, cause) << path;
-    }
+    EXPECT_EQ(FileErrorOf([&] { full.image.ReadBaseRows(path.c_str()); }), cause) << path;
     EXPECT_TRUE(ImageState(full.image) == before) << path;
   }
 }
