@@ -127,8 +127,8 @@ struct PackedKernel {
 // indexed by row modulo size never evict a row still in use.
 class PairedRows {
  public:
-  PairedRows(const BYTE* plane, int width, int height, int size)
-      : plane_(plane), width_(width), height_(height), radius_((size - 1) / 2), slots_(size),
+  PairedRows(const BYTE* plane, int width, int size)
+      : plane_(plane), width_(width), radius_((size - 1) / 2), slots_(size),
         length_(3 * (width + 2 * radius_)), tags_(size, -1), data_(size_t(size) * length_),
         padded_(size_t(length_) + 3) {}
 
@@ -175,7 +175,7 @@ class PairedRows {
   }
 
   const BYTE* plane_;
-  int width_, height_, radius_, slots_, length_;
+  int width_, radius_, slots_, length_;
   std::vector<int> tags_;
   std::vector<std::int32_t> data_;
   std::vector<BYTE> padded_;
@@ -232,7 +232,7 @@ void ConvolveRows(const BYTE* source, BYTE* target, int width, int height, const
   const int stride = Stride24(width);
   const int count = 3 * width;
   PackedKernel packed(kernel, size);
-  PairedRows rows(source, width, height, size);
+  PairedRows rows(source, width, size);
   std::vector<const std::int32_t*> window(size_t(size), nullptr);
   std::vector<std::int32_t> sums(static_cast<std::size_t>(count));
   for (int r = 0; r < height; ++r) {
@@ -283,7 +283,7 @@ void ConvolveOverInterior(BYTE* plane, int width, int height, const short* kerne
   const int count = 3 * std::max(columns.end - columns.begin, 0);
   PackedKernel packed(kernel, size);
   packed.ClearLeft(radius, radius);
-  PairedRows rows(plane, width, height, size);
+  PairedRows rows(plane, width, size);
   std::vector<const std::int32_t*> window(size_t(size), nullptr);
   std::vector<std::int32_t> sums(static_cast<std::size_t>(count));
   const short* ownRow = kernel + radius * size;

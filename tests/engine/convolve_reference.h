@@ -51,9 +51,6 @@ inline void Convolve(const BYTE* source, BYTE* target, int width, int height, co
       for (int x = std::max(pass[1].begin, 0); x < std::min(pass[1].end, width); ++x) pixel(x, r);
 }
 
-}  // namespace reference
-
-namespace reference {
 
 // The blur kernel of a level 1..5: side 2L + 1, each weight the integer
 // nearest to 8 minus the cell's distance from the centre.
@@ -61,8 +58,10 @@ inline std::vector<short> BlurKernel(int level) {
   const int size = 2 * level + 1;
   std::vector<short> kernel(size_t(size) * size);
   for (int i = 0; i < size; ++i)
-    for (int j = 0; j < size; ++j)
-      kernel[size_t(i) * size + j] = short(std::lround(8.0 - std::sqrt(double((i - level) * (i - level) + (j - level) * (j - level)))));
+    for (int j = 0; j < size; ++j) {
+      const int squared = (i - level) * (i - level) + (j - level) * (j - level);
+      kernel[size_t(i) * size + j] = short(std::lround(8.0 - std::sqrt(double(squared))));
+    }
   return kernel;
 }
 
