@@ -68,10 +68,11 @@ void BM_SnapshotRoundTrip(benchmark::State& state) {
     image.ReadSnapshot(path.c_str());
   }
   std::filesystem::remove(path);
-  // Plane bytes written plus read.
+  // Plane bytes written plus read. The read allocates a fresh plane, so it
+  // also pays for first touching that memory.
   state.SetBytesProcessed(state.iterations() * 2 * std::int64_t(image.PlaneSize()));
 }
-BENCHMARK(BM_SnapshotRoundTrip)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SnapshotRoundTrip)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_SnapshotWrite(benchmark::State& state) {
   CPmImage& image = Image().image;
@@ -80,7 +81,7 @@ void BM_SnapshotWrite(benchmark::State& state) {
   std::filesystem::remove(path);
   state.SetBytesProcessed(state.iterations() * std::int64_t(image.PlaneSize()));
 }
-BENCHMARK(BM_SnapshotWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SnapshotWrite)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
