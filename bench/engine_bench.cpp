@@ -1,0 +1,88 @@
+// Timings of the engine's heavy operations on a 4000 x 3000 image.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/pmimage.h"
+#include "tests/engine/convolve_reference.h"
+
+namespace {
+
+constexpr int kWidth = 4000;
+constexpr int kHeight = 3000;
+
+// A photo-sized image with random base, current and over planes.
+struct BenchImage {
+  CPmImage image;
+  BenchImage() {
+    image.width = kWidth;
+    image.height = kHeight;
+    image.bytesPerPixel = 3;
+    std::mt19937 rng(1);
+    for (BYTE** plane : {&image.basePixels, &image.pixels, &image.overPixels}) {
+      *plane = new BYTE[image.PlaneSize()]();
+      for (std::size_t k = 0; k < image.PlaneSize(); k += 4) {
+        const std::uint32_t v = rng();
+        for (std::size_t b = 0; b < 4 && k + b < image.PlaneSize(); ++b) (*plane)[k + b] = BYTE(v >> (8 * b));
+      }
+    }
+  }
+};
+
+BenchImage& Image() {
+  static BenchImage image;
+  return image;
+}
+
+int Divisor(const std::vector<short>& kernel) {
+  int sum = 0;
+  for (short w : kernel) sum += w;
+  return sum;
+}
+
+void BM_Convolve(benchmark::State& state, int level) {
+  const std::vector<short> kernel = reference::BlurKernel(level);
+  CPmImage& image = Image().image;
+  for (auto _ : state) image.Convolve(kernel.data(), 2 * level + 1, Divisor(kernel));
+  state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+}
+BENCHMARK_CAPTURE(BM_Convolve, blur3x3, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Convolve, blur11x11, 5)->Unit(benchmark::kMillisecond);
+
+void BM_ConvolveOver(benchmark::State& state) {
+  const std::vector<short> kernel = reference::BlurKernel(5);
+  CPmImage& image = Image().image;
+  for (auto _ : state) image.ConvolveOver(kernel.data(), 11, Divisor(kernel));
+  state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+}
+BENCHMARK(BM_ConvolveOver)->Unit(benchmark::kMillisecond);
+
+void BM_SnapshotRoundTrip(benchmark::State& state) {
+  CPmImage& image = Image().image;
+  const std::string path = (std::filesystem::temp_directory_path() / "pm_bench_snapshot").string();
+  for (auto _ : state) {
+    image.WriteSnapshot(path.c_str());
+    image.ReadSnapshot(path.c_str());
+  }
+  std::filesystem::remove(path);
+  // Plane bytes written plus read. The read allocates a fresh plane, so it
+  // also pays for first touching that memory.
+  state.SetBytesProcessed(state.iterations() * 2 * std::int64_t(image.PlaneSize()));
+}
+BENCHMARK(BM_SnapshotRoundTrip)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_SnapshotWrite(benchmark::State& state) {
+  CPmImage& image = Image().image;
+  const std::string path = (std::filesystem::temp_directory_path() / "pm_bench_snapshot").string();
+  for (auto _ : state) image.WriteSnapshot(path.c_str());
+  std::filesystem::remove(path);
+  state.SetBytesProcessed(state.iterations() * std::int64_t(image.PlaneSize()));
+}
+BENCHMARK(BM_SnapshotWrite)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
