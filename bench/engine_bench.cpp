@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/pmimage.h"
+#include "platform/core/memory.h"
 #include "tests/engine/convolve_reference.h"
 
 namespace {
@@ -83,6 +84,23 @@ void BM_SnapshotWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_SnapshotWrite)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+void BM_Compose(benchmark::State& state) {
+  CPmImage& image = Image().image;
+  image.FillMask(100);
+  for (auto _ : state) image.Compose();
+  image.FreeMask();
+  // Plane bytes read (base, over, mask) and written (current).
+  state.SetBytesProcessed(state.iterations() * 4 * std::int64_t(image.PlaneSize()));
+}
+BENCHMARK(BM_Compose)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  TunePlaneAllocation();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -73,7 +73,8 @@ LoadedSnapshot LoadSnapshot(LPCTSTR path) {
   if (!IsAcceptableImageSize(size.width, size.height)) throw CFileException(CFileException::badFormat, path);
   const std::size_t bytes = std::size_t(Stride24(size.width)) * std::size_t(size.height);
   if (file.GetLength() < std::int64_t(kHeaderSize + bytes)) throw CFileException(CFileException::endOfFile, path);
-  std::unique_ptr<BYTE[]> plane(new BYTE[bytes]());
+  // No zero fill: every byte is read from the file, or the plane is dropped.
+  std::unique_ptr<BYTE[]> plane(new BYTE[bytes]);
   file.ReadExact(plane.get(), bytes);
   file.Close();
   return {size, std::move(plane)};
