@@ -2,7 +2,18 @@
 // the user's runtime folder and listens on a local socket beside it; a later
 // start finds the lock taken, asks the first copy to bring its main window to
 // the front and ends without opening anything. When the first copy does not
-// answer, the later start ends quietly.
+// answer, the later start ends quietly. At start-up:
+//
+//   CSingleInstance instance(CSingleInstance::DefaultName());
+//   if (!instance.Acquire()) {
+//     instance.AskPrimaryToActivate();
+//     return FALSE;  // open nothing, show nothing
+//   }
+//   ... create the main window ...
+//   instance.SetActivateHandler([window] { ActivateMainWindow(window); });
+//
+// The lock is an advisory lock on the open file, so the system drops it when
+// a copy ends in any way; a copy that crashed never blocks the next start.
 #pragma once
 
 #include <functional>
@@ -17,7 +28,8 @@ class CSingleInstance : public QObject {
   Q_OBJECT
  public:
   // name: the executable's file name without folder and extension
-  // (DefaultName()); it names the lock and the socket.
+  // (DefaultName()); with every character but letters, digits, ".", "_" and
+  // "-" replaced by "_", it names the lock and the socket.
   explicit CSingleInstance(const QString& name, QObject* parent = nullptr);
   ~CSingleInstance() override;
 
