@@ -1,0 +1,13 @@
+#include "platform/ui/command.h"
+
+void CCmdTarget::UpdateCmdUI(CCmdUI& ui) {
+  OnCmdMsg(ui.m_nID, CmdMsg::Update, &ui);
+  if (!ui.enabled) ui.Enable(OnCmdMsg(ui.m_nID, CmdMsg::Probe, nullptr));
+}
+
+bool CCmdTarget::ExecuteCommand(int id) {
+  CCmdUI ui(id);
+  UpdateCmdUI(ui);
+  if (!ui.enabled.value_or(false)) return false;
+  return OnCmdMsg(id, CmdMsg::Execute, nullptr);
+}
