@@ -1,0 +1,84 @@
+// The one document: the edited image, the snapshot history (undo, redo,
+// jumps), the file commands, compose mode, and every filter and edit
+// command's handler.
+#pragma once
+
+#include <string>
+
+#include "engine/pmimage.h"
+#include "platform/ui/command.h"
+
+class CComposeModeDlg;
+
+class CLumivaneDoc : public CCmdTarget {
+ public:
+  CLumivaneDoc();
+  ~CLumivaneDoc() override;
+
+  // ---- members named by the rest of the program ----------------------------
+  BOOL fillSizeEnabled = TRUE;
+  CPmImage* image = nullptr;  // null until an open succeeds
+  BOOL composeMode = FALSE;
+  CComposeModeDlg* composeBar = nullptr;
+  std::string tempFolder;
+  int lastSnapshot = -1;
+  int currentSnapshot = -1;
+
+  BOOL OnNewDocument();
+
+  // ---- snapshot history ------------------------------------------------------
+  std::string GetSnapshotPath(int index) const;
+  void InitTempFolder();
+  // Deletes the snapshot files and history entries above currentSnapshot.
+  // Throws CFileException when a file opens but cannot be deleted (nothing
+  // of the history has changed then).
+  void DropRedoSteps();
+  // Writes the current plane as the next snapshot and, only when that
+  // succeeded, advances both indices and inserts and selects the history
+  // entry. On failure the history, the indices and the files stay as they
+  // were and the message names the file; returns false.
+  bool RecordStep(const std::string& text);
+  // Reads snapshot index into the image (a new image object when there is
+  // none); false (with a message) when it cannot be read.
+  bool ReadSnapshotIntoImage(int index);
+  void JumpToSnapshot(int index);
+  // The standard refit after a step that may change the size.
+  void RefitView();
+
+  // ---- command handlers --------------------------------------------------------
+  void OnEditUndoStep();
+  void OnEditRedoStep();
+  void OnUpdateEditUndoStep(CCmdUI* ui);
+  void OnUpdateEditRedoStep(CCmdUI* ui);
+  void OnUpdateFileOpenImage(CCmdUI* ui);
+  void OnUpdateFileSaveImageAs(CCmdUI* ui);
+  void OnUpdateComposeMode(CCmdUI* ui);
+  void OnUpdateComposeOnly(CCmdUI* ui);
+
+  void OnFileOpenImage();
+  void OnFileSaveImageAs();
+  void OnFileOpenMask();
+  void OnFileSaveMask();
+  // The commands' work once the file dialogs have answered (full paths).
+  void OpenImageFile(const std::string& path);
+  void SaveImageFile(const std::string& path);
+  void OpenMaskFile(const std::string& path, int mergeMode);
+  void SaveMaskFile(const std::string& path);
+
+  void OnComposeMode();
+  void OnComposeReset();
+  void OnComposeInvertMask();
+  void ConfirmCompose();
+  void CancelCompose();
+  // Enters compose mode with snapshot selectedIndex as the background (the
+  // work of OnComposeMode after the image chooser's OK).
+  void EnterComposeMode(int selectedIndex);
+
+  // ---- the filter and edit commands ----------------------------------------
+  // Each family adds its handlers here, in a section of its own.
+
+ protected:
+  DECLARE_COMMAND_MAP()
+};
+
+extern CLumivaneDoc* g_pDoc;

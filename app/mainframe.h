@@ -1,0 +1,123 @@
+// The one main window: menu bar, toolbar (the "rebar" band) at the top, the
+// status bar (command name, progress bar, image size) at the bottom and the
+// history bar at the right. It implements the progress interface that every
+// image method steps once per row, and routes commands view -> document ->
+// frame -> application.
+#pragma once
+
+#include <QMainWindow>
+#include <string>
+
+#include "platform/core/progress.h"
+#include "platform/ui/command.h"
+
+class CLumivaneView;
+class CLumivaneDoc;
+class QLabel;
+class QListWidget;
+class QProgressBar;
+class QToolBar;
+class QWidget;
+
+class CMainFrame : public QMainWindow, public CCmdTarget, public IProgressFrame {
+  Q_OBJECT
+ public:
+  CMainFrame();
+  ~CMainFrame() override;
+
+  // Builds the view (over doc), the bars, the menus and the accelerators;
+  // reads the bars' visibility from the profile. False when a bar cannot be
+  // built.
+  bool Create(CLumivaneDoc* doc);
+  CLumivaneView* GetActiveView() const { return view_; }
+  CLumivaneDoc* GetActiveDocument() const { return doc_; }
+
+  // ---- members named by the rest of the program ----------------------------
+  BOOL fullScreen = FALSE;
+  int composeTool = 0;  // 0 none, 1..9 compose tools
+
+  // ---- progress, status and history --------------------------------------
+  int GetProgressPos() override;
+  void SetProgressPos(int pos) override;  // clamped into the range
+  void SetProgressRange(int lower, int upper) override;
+  void ShowProgress() override;
+  void HideProgress() override;
+  bool IsProgressVisible() override;
+  void SetStatusText(const std::string& text) override;
+  void PumpMessages() override;
+  void EnableMainWindow(bool enable) override;
+  void BeginWaitCursor() override;
+  void EndWaitCursor() override;
+
+  void UpdateSizeText();
+  int InsertHistoryItem(const std::string& text, int index);
+  void SelectHistoryItem(int index);  // sends no selection notification
+  void DeleteHistoryItem(int index);
+  std::string GetHistoryItemText(int index) const;
+  int GetHistoryCount() const;
+  BOOL IsHistoryItemSelected(int index) const;
+  void ResizeHistoryList();
+
+  // The size text for an image of w x h (no image: hasImage false).
+  static std::string FormatSizeText(bool hasImage, int width, int height);
+
+  // ---- commands -------------------------------------------------------------
+  // Routes a command id (menus, toolbar, accelerators) and refreshes the
+  // toolbar afterwards.
+  void SendCommand(int id);
+  bool OnCmdMsg(int id, CmdMsg msg, CCmdUI* ui) override;
+  // Refreshes the toolbar buttons' state (after each command and at idle).
+  void UpdateToolBarState();
+
+  // Whether a command is running (the window is disabled by the row step or
+  // by a command): user input to the window is dropped and closing refused.
+  bool IsBusy() const;
+
+ protected:
+  DECLARE_COMMAND_MAP()
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+  // Frame commands.
+  void OnViewShowToolbar();
+  void OnUpdateViewShowToolbar(CCmdUI* ui);
+  void OnViewShowStatusBar();
+  void OnUpdateViewShowStatusBar(CCmdUI* ui);
+  void OnViewShowHistoryList();
+  void OnUpdateViewShowHistoryList(CCmdUI* ui);
+  void OnViewFullScreen();
+  void OnUpdateViewFullScreen(CCmdUI* ui);
+  void OnHelpManual();
+  void OnHelpHowToCompose();
+  void OnHelpHomePage();
+  void OnHelpAuthorPage();
+  void OnComposeToolHorizontal();
+  void OnComposeToolVertical();
+  void OnComposeToolDiagonal();
+  void OnComposeToolRadial();
+  void OnComposeToolRectangle();
+  void OnComposeToolEllipse();
+  void OnComposeToolAddRadial();
+  void OnComposeToolAddRectangle();
+  void OnComposeToolAddEllipse();
+  void UpdateComposeToolUI(CCmdUI* ui, int tool);
+  void OnUpdateComposeTool(CCmdUI* ui);
+  void OnHistorySelChange();
+
+ private:
+  CLumivaneDoc* doc_ = nullptr;
+  CLumivaneView* view_ = nullptr;
+  QToolBar* toolBar_ = nullptr;       // the rebar's one band
+  QWidget* statusBar_ = nullptr;      // bottom bar
+  QLabel* statusText_ = nullptr;      // IDC_STATUS_TEXT
+  QProgressBar* progress_ = nullptr;  // IDC_PROGRESS
+  QLabel* sizeText_ = nullptr;        // IDC_SIZE_TEXT
+  QWidget* historyBar_ = nullptr;     // right bar
+  QListWidget* historyList_ = nullptr;  // IDC_HISTORY_LIST
+  int disableDepth_ = 0;
+  int waitDepth_ = 0;
+  bool programSelection_ = false;
+};
+
+extern CMainFrame* g_pMainFrame;
