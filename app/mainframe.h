@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/core/progress.h"
+#include "platform/core/wintypes.h"
 #include "platform/ui/command.h"
 
 class CLumivaneView;
