@@ -74,9 +74,19 @@ class PmEdit : public QLineEdit {
   void changed();
 };
 
+// Check box that a click anywhere in its rectangle toggles.
+class PmCheckBox : public QCheckBox {
+  Q_OBJECT
+ public:
+  using QCheckBox::QCheckBox;
+
+ protected:
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
 // Radio button that checking unchecks the others of its group; clicking a
 // checked one keeps it checked; arrow keys move to the next one of the group
-// and check it.
+// and check it. A click anywhere in its rectangle counts.
 class PmRadioButton : public QRadioButton {
   Q_OBJECT
  public:
@@ -84,6 +94,7 @@ class PmRadioButton : public QRadioButton {
   void SetGroup(std::vector<QPointer<PmRadioButton>> group) { group_ = std::move(group); }
 
  protected:
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
   void nextCheckState() override;
   void keyPressEvent(QKeyEvent* event) override;
 

@@ -303,7 +303,7 @@ void CDialog::CreateControl(const DialogControl& def) {
       break;
     }
     case ControlKind::kCheckBox: {
-      auto* box = new QCheckBox(text, this);
+      auto* box = new PmCheckBox(text, this);
       connect(box, &QCheckBox::clicked, this, notify(BN_CLICKED));
       widget = box;
       wrapper = std::make_unique<CButton>();
