@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QWindow>
 #include <climits>
 
 #include "platform/core/uihooks.h"
@@ -212,8 +213,6 @@ CDialog::CDialog(int templateId, QWidget* parent) : CDialog(FindDialogTemplate(t
 
 CDialog::CDialog(const DialogTemplate& dialogTemplate, QWidget* parent) : CDialog(&dialogTemplate, parent) {}
 
-// The parent is only the owner while the dialog runs: a dialog object may
-// outlive the window that owned it.
 CDialog::CDialog(const DialogTemplate* dialogTemplate, QWidget* parent)
     : QDialog(nullptr), CWnd(this), template_(dialogTemplate), parent_(parent) {
   setMouseTracking(true);  // mouse moves reach OnMouseMove without a button held
@@ -238,22 +237,34 @@ bool CDialog::BuildWindow(QWidget* owner) {
   DestroyControls();
   const DialogTemplate& t = *template_;
 
-  Qt::WindowFlags flags = Qt::Widget;
-  if (!(t.style & dlgstyle::kChild)) {
-    flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint;
+  const bool child = t.style & dlgstyle::kChild;
+  if (child) {
+    setParent(owner, Qt::Widget);
+  } else {
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint;
     if (t.style & dlgstyle::kCaption) flags |= Qt::WindowTitleHint;
     if (t.style & dlgstyle::kSysMenu) flags |= Qt::WindowCloseButtonHint;
+    // Owned, not parented: the owner keeps the dialog above it, but neither
+    // deletes it (the object may be on the caller's stack) nor disables it
+    // when the owner is disabled during a command, as owned windows on the
+    // original platform stay enabled too.
+    setParent(nullptr, flags);
+    winId();  // the native window, to be owned
+    QWidget* ownerWindow = owner ? owner->window() : nullptr;
+    windowHandle()->setTransientParent(ownerWindow ? ownerWindow->windowHandle() : nullptr);
   }
-  setParent(owner, flags);
-  // A window owned by a disabled main window (a command in progress) still
-  // takes input, as owned windows do on the original platform.
-  setEnabled(true);
 
   setFont(DialogFont(t.fontName, t.fontPoints));
   units_ = DialogUnits::ForFont(font());
   setWindowTitle(QString::fromUtf8(t.caption));
   setFixedSize(units_.ToPixelsX(t.cx), units_.ToPixelsY(t.cy));
-  if (t.style & dlgstyle::kChild) move(units_.ToPixelsX(t.x), units_.ToPixelsY(t.y));
+  if (child) {
+    move(units_.ToPixelsX(t.x), units_.ToPixelsY(t.y));
+  } else if (owner) {
+    // Centred over the owner (the templates place every dialog at 0, 0).
+    const QPoint centre = owner->window()->frameGeometry().center();
+    move(centre.x() - width() / 2, centre.y() - height() / 2);
+  }
 
   for (const DialogControl& def : t.controls) CreateControl(def);
   LinkControls();
@@ -454,7 +465,6 @@ int CDialog::DoModal() {
   if (waitCursor) QApplication::setOverrideCursor(Qt::ArrowCursor);
   const int result = exec();
   if (waitCursor) QApplication::restoreOverrideCursor();
-  setParent(nullptr, windowFlags());
   return result;
 }
 

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QWindow>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -142,30 +143,33 @@ TEST(DialogModal, BoundCancelHandlerReplacesTheDefault) {
 }
 
 TEST(DialogModal, OwnedByTheMainWindowAndUsableWhileItIsDisabled) {
-  QWidget mainWindow;
-  mainWindow.show();
-  mainWindow.setEnabled(false);  // a command in progress
-  AfxSetMainWnd(&mainWindow);
+  auto mainWindow = std::make_unique<QWidget>();
+  mainWindow->show();
+  mainWindow->setEnabled(false);  // a command in progress
+  AfxSetMainWnd(mainWindow.get());
   QApplication::setOverrideCursor(Qt::WaitCursor);
 
   KitDlg dialog;
-  QWidget* owner = nullptr;
+  QWindow* owner = nullptr;
   bool enabled = false;
   Qt::CursorShape cursor = Qt::WaitCursor;
   const int result = RunModal(dialog, [&](CDialog& d) {
-    owner = d.parentWidget();
+    owner = d.windowHandle()->transientParent();
+    mainWindow->setEnabled(true);
+    mainWindow->setEnabled(false);  // disabled again while the dialog is open
     enabled = d.isEnabled() && Widget(d, IDOK)->isEnabled();
     cursor = QApplication::overrideCursor()->shape();
     Click(d, IDOK);
   });
 
   EXPECT_EQ(result, IDOK);
-  EXPECT_EQ(owner, &mainWindow);
+  EXPECT_EQ(owner, mainWindow->windowHandle());
   EXPECT_TRUE(enabled);
   EXPECT_EQ(cursor, Qt::ArrowCursor);
-  EXPECT_EQ(dialog.parentWidget(), nullptr);  // the object may outlive its owner
   EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
   QApplication::restoreOverrideCursor();
+  mainWindow.reset();  // the dialog object outlives its owner
+  EXPECT_EQ(dialog.parent(), nullptr);
   AfxSetMainWnd(nullptr);
 }
 
