@@ -70,7 +70,9 @@ void InstallSaveOptionDialogs() {
     return Prompt<CPngSaveDlg>(o, [](const CPngSaveDlg& d, PngSaveOptions& out) { out.interlace = d.interlace; });
   };
   prompts.tiff = [](TiffSaveOptions& o) {
-    return Prompt<CTiffSaveDlg>(o, [](const CTiffSaveDlg& d, TiffSaveOptions& out) { out.compression = d.compression; });
+    return Prompt<CTiffSaveDlg>(o, [](const CTiffSaveDlg& d, TiffSaveOptions& out) {
+      out.compression = d.compression;  // -1 (neither radio) is saved uncompressed
+    });
   };
   SetSaveOptionPrompts(std::move(prompts));
 }

@@ -146,26 +146,47 @@ void PmFrameStatic::paintEvent(QPaintEvent*) {
 
 // ---- list and combo boxes ---------------------------------------------------
 
-PmListBox::PmListBox(QWidget* parent, bool sorted) : QListWidget(parent), sorted_(sorted) {
+PmListBox::PmListBox(QWidget* parent, bool sorted) : QListWidget(parent), PmEntryList(sorted) {
   connect(this, &QListWidget::currentRowChanged, this, [this] {
     if (!quiet_) emit selChange();
   });
 }
 
-PmComboBox::PmComboBox(QWidget* parent, bool sorted) : QComboBox(parent), sorted_(sorted) {
+void PmListBox::InsertEntry(int index, const QString& text) {
+  quiet_ = true;
+  insertItem(index, text);
+  quiet_ = false;
+}
+
+void PmListBox::RemoveEntry(int index) {
+  quiet_ = true;
+  delete takeItem(index);
+  quiet_ = false;
+}
+
+void PmListBox::ClearEntries() {
+  quiet_ = true;
+  clear();
+  quiet_ = false;
+}
+
+void PmListBox::Select(int index) {
+  quiet_ = true;
+  setCurrentRow(index);
+  quiet_ = false;
+}
+
+PmComboBox::PmComboBox(QWidget* parent, bool sorted) : QComboBox(parent), PmEntryList(sorted) {
   connect(this, &QComboBox::activated, this, &PmComboBox::selChange);
 }
 
-namespace {
-// Where a sorted list inserts text: after every entry that does not sort
-// after it, comparing without regard to case.
-template <class TextAt>
-int SortedIndex(int count, TextAt textAt, const QString& text) {
-  int i = 0;
-  while (i < count && QString::compare(textAt(i), text, Qt::CaseInsensitive) <= 0) ++i;
-  return i;
+void PmComboBox::InsertEntry(int index, const QString& text) {
+  // Qt selects the first entry put into an empty box; a drop-down list keeps
+  // having no selection.
+  const int selected = currentIndex();
+  insertItem(index, text);
+  setCurrentIndex(selected < 0 ? -1 : (selected >= index ? selected + 1 : selected));
 }
-}  // namespace
 
 // ---- PmUpDown ---------------------------------------------------------------
 
@@ -372,24 +393,15 @@ void CSliderCtrl::SetRange(int minimum, int maximum, BOOL redraw) {
 void CSliderCtrl::SetRangeMin(int minimum, BOOL redraw) { SetRange(minimum, GetRangeMax(), redraw); }
 void CSliderCtrl::SetRangeMax(int maximum, BOOL redraw) { SetRange(GetRangeMin(), maximum, redraw); }
 
-int CSliderCtrl::GetRangeMin() const {
-  auto* slider = As<QSlider>();
-  return slider ? slider->minimum() : 0;
-}
+int CSliderCtrl::GetRangeMin() const { return Query<QSlider>([](QSlider* slider) { return slider->minimum(); }); }
 
-int CSliderCtrl::GetRangeMax() const {
-  auto* slider = As<QSlider>();
-  return slider ? slider->maximum() : 0;
-}
+int CSliderCtrl::GetRangeMax() const { return Query<QSlider>([](QSlider* slider) { return slider->maximum(); }); }
 
 void CSliderCtrl::SetPos(int pos) {
   if (auto* slider = As<QSlider>()) slider->setValue(pos);
 }
 
-int CSliderCtrl::GetPos() const {
-  auto* slider = As<QSlider>();
-  return slider ? slider->value() : 0;
-}
+int CSliderCtrl::GetPos() const { return Query<QSlider>([](QSlider* slider) { return slider->value(); }); }
 
 void CSliderCtrl::SetTicFreq(int frequency) {
   if (auto* slider = As<QSlider>()) slider->setTickInterval(frequency);
@@ -403,10 +415,7 @@ int CSliderCtrl::SetPageSize(int size) {
   return previous;
 }
 
-int CSliderCtrl::GetPageSize() const {
-  auto* slider = As<QSlider>();
-  return slider ? slider->pageStep() : 0;
-}
+int CSliderCtrl::GetPageSize() const { return Query<QSlider>([](QSlider* slider) { return slider->pageStep(); }); }
 
 int CSliderCtrl::SetLineSize(int size) {
   auto* slider = As<QSlider>();
@@ -416,10 +425,7 @@ int CSliderCtrl::SetLineSize(int size) {
   return previous;
 }
 
-int CSliderCtrl::GetLineSize() const {
-  auto* slider = As<QSlider>();
-  return slider ? slider->singleStep() : 0;
-}
+int CSliderCtrl::GetLineSize() const { return Query<QSlider>([](QSlider* slider) { return slider->singleStep(); }); }
 
 void CSliderCtrl::GetThumbRect(CRect* rect) const {
   auto* slider = As<PmTrackbar>();
@@ -438,9 +444,8 @@ void CProgressCtrl::SetRange(int lower, int upper) {
 }
 
 void CProgressCtrl::GetRange(int& lower, int& upper) const {
-  auto* bar = As<QProgressBar>();
-  lower = bar ? bar->minimum() : 0;
-  upper = bar ? bar->maximum() : 0;
+  lower = Query<QProgressBar>([](QProgressBar* bar) { return bar->minimum(); });
+  upper = Query<QProgressBar>([](QProgressBar* bar) { return bar->maximum(); });
 }
 
 int CProgressCtrl::SetPos(int pos) {
@@ -485,15 +490,11 @@ void CSpinButtonCtrl::SetRange(int lower, int upper) {
 }
 
 void CSpinButtonCtrl::GetRange(int& lower, int& upper) const {
-  auto* spin = As<PmUpDown>();
-  lower = spin ? spin->lower() : 0;
-  upper = spin ? spin->upper() : 0;
+  lower = Query<PmUpDown>([](PmUpDown* spin) { return spin->lower(); });
+  upper = Query<PmUpDown>([](PmUpDown* spin) { return spin->upper(); });
 }
 
-int CSpinButtonCtrl::SetPos(int pos) {
-  auto* spin = As<PmUpDown>();
-  return spin ? spin->SetPos(pos) : 0;
-}
+int CSpinButtonCtrl::SetPos(int pos) { return Query<PmUpDown>([pos](PmUpDown* spin) { return spin->SetPos(pos); }); }
 
 int CSpinButtonCtrl::GetPos(BOOL* error) const {
   auto* spin = As<PmUpDown>();
@@ -509,111 +510,61 @@ CWnd CSpinButtonCtrl::GetBuddy() const {
   return CWnd(spin ? spin->buddy() : nullptr);
 }
 
-// ---- CListBox -----------------------------------------------------------------
+// ---- CListBox, CComboBox ----------------------------------------------------
+
+PmEntryList* CListBox::Entries() const { return dynamic_cast<PmEntryList*>(GetWidget()); }
 
 int CListBox::AddString(const std::string& text) {
-  auto* list = As<PmListBox>();
+  PmEntryList* list = Entries();
   if (!list) return LB_ERR;
+  // Sorted: after every entry that does not sort after it, case ignored.
   const QString qtext = QString::fromStdString(text);
-  const int index =
-      list->sorted() ? SortedIndex(list->count(), [list](int i) { return list->item(i)->text(); }, qtext)
-                     : list->count();
+  int index = list->EntryCount();
+  if (list->sorted()) {
+    index = 0;
+    while (index < list->EntryCount() && QString::compare(list->EntryText(index), qtext, Qt::CaseInsensitive) <= 0)
+      ++index;
+  }
   return InsertString(index, text);
 }
 
 int CListBox::InsertString(int index, const std::string& text) {
-  auto* list = As<PmListBox>();
-  if (!list || index > list->count()) return LB_ERR;
-  if (index < 0) index = list->count();
-  list->Quietly([&] { list->insertItem(index, QString::fromStdString(text)); });
+  PmEntryList* list = Entries();
+  if (!list || index > list->EntryCount()) return LB_ERR;
+  if (index < 0) index = list->EntryCount();
+  list->InsertEntry(index, QString::fromStdString(text));
   return index;
 }
 
 int CListBox::DeleteString(int index) {
-  auto* list = As<PmListBox>();
-  if (!list || index < 0 || index >= list->count()) return LB_ERR;
-  list->Quietly([&] { delete list->takeItem(index); });
-  return list->count();
+  PmEntryList* list = Entries();
+  if (!list || index < 0 || index >= list->EntryCount()) return LB_ERR;
+  list->RemoveEntry(index);
+  return list->EntryCount();
 }
 
 void CListBox::ResetContent() {
-  if (auto* list = As<PmListBox>()) list->Quietly([&] { list->clear(); });
+  if (PmEntryList* list = Entries()) list->ClearEntries();
 }
 
 int CListBox::GetCount() const {
-  auto* list = As<PmListBox>();
-  return list ? list->count() : 0;
+  PmEntryList* list = Entries();
+  return list ? list->EntryCount() : 0;
 }
 
 int CListBox::GetCurSel() const {
-  auto* list = As<PmListBox>();
-  return list && list->currentRow() >= 0 ? list->currentRow() : LB_ERR;
+  PmEntryList* list = Entries();
+  return list && list->Selection() >= 0 ? list->Selection() : LB_ERR;
 }
 
 int CListBox::SetCurSel(int index) {
-  auto* list = As<PmListBox>();
-  if (!list || index >= list->count()) return LB_ERR;
-  list->Quietly([&] { list->setCurrentRow(index); });
+  PmEntryList* list = Entries();
+  if (!list || index >= list->EntryCount()) return LB_ERR;
+  list->Select(index < 0 ? -1 : index);
   return index < 0 ? LB_ERR : index;
 }
 
 std::string CListBox::GetText(int index) const {
-  auto* list = As<PmListBox>();
-  return list && index >= 0 && index < list->count() ? list->item(index)->text().toStdString() : "";
-}
-
-// ---- CComboBox ----------------------------------------------------------------
-
-int CComboBox::AddString(const std::string& text) {
-  auto* combo = As<PmComboBox>();
-  if (!combo) return CB_ERR;
-  const QString qtext = QString::fromStdString(text);
-  const int index =
-      combo->sorted() ? SortedIndex(combo->count(), [combo](int i) { return combo->itemText(i); }, qtext)
-                      : combo->count();
-  return InsertString(index, text);
-}
-
-int CComboBox::InsertString(int index, const std::string& text) {
-  auto* combo = As<PmComboBox>();
-  if (!combo || index > combo->count()) return CB_ERR;
-  if (index < 0) index = combo->count();
-  const int selected = combo->currentIndex();
-  combo->insertItem(index, QString::fromStdString(text));
-  // A drop-down list keeps its selection (or lack of one) when entries come.
-  combo->setCurrentIndex(selected < 0 ? -1 : (selected >= index ? selected + 1 : selected));
-  return index;
-}
-
-int CComboBox::DeleteString(int index) {
-  auto* combo = As<PmComboBox>();
-  if (!combo || index < 0 || index >= combo->count()) return CB_ERR;
-  combo->removeItem(index);
-  return combo->count();
-}
-
-void CComboBox::ResetContent() {
-  if (auto* combo = As<PmComboBox>()) combo->clear();
-}
-
-int CComboBox::GetCount() const {
-  auto* combo = As<PmComboBox>();
-  return combo ? combo->count() : 0;
-}
-
-int CComboBox::GetCurSel() const {
-  auto* combo = As<PmComboBox>();
-  return combo && combo->currentIndex() >= 0 ? combo->currentIndex() : CB_ERR;
-}
-
-int CComboBox::SetCurSel(int index) {
-  auto* combo = As<PmComboBox>();
-  if (!combo || index >= combo->count()) return CB_ERR;
-  combo->setCurrentIndex(index < 0 ? -1 : index);
-  return index < 0 ? CB_ERR : index;
-}
-
-std::string CComboBox::GetLBText(int index) const {
-  auto* combo = As<PmComboBox>();
-  return combo && index >= 0 && index < combo->count() ? combo->itemText(index).toStdString() : "";
+  PmEntryList* list = Entries();
+  return list && index >= 0 && index < list->EntryCount() ? list->EntryText(index).toStdString() : "";
 }

@@ -112,43 +112,60 @@ class PmFrameStatic : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 };
 
-// List box. selChange: the user changed the selection (never the program).
-class PmListBox : public QListWidget {
+// What list boxes and drop-down lists share: texts by index, at most one
+// selected. Changes made through it notify nothing.
+class PmEntryList {
+ public:
+  explicit PmEntryList(bool sorted) : sorted_(sorted) {}
+  virtual ~PmEntryList() = default;
+  bool sorted() const { return sorted_; }
+  virtual int EntryCount() const = 0;
+  virtual QString EntryText(int index) const = 0;
+  virtual void InsertEntry(int index, const QString& text) = 0;  // the selection stays on its entry
+  virtual void RemoveEntry(int index) = 0;
+  virtual void ClearEntries() = 0;
+  virtual int Selection() const = 0;  // -1: none
+  virtual void Select(int index) = 0;  // -1: none
+
+ private:
+  bool sorted_;
+};
+
+// List box. selChange: the user changed the selection.
+class PmListBox : public QListWidget, public PmEntryList {
   Q_OBJECT
  public:
   PmListBox(QWidget* parent, bool sorted);
-  bool sorted() const { return sorted_; }
-  // Programmatic changes run inside this guard so that they notify nothing.
-  template <class F>
-  auto Quietly(F&& f) {
-    quiet_ = true;
-    struct Reset {
-      bool& flag;
-      ~Reset() { flag = false; }
-    } reset{quiet_};
-    return f();
-  }
+  int EntryCount() const override { return count(); }
+  QString EntryText(int index) const override { return item(index)->text(); }
+  void InsertEntry(int index, const QString& text) override;
+  void RemoveEntry(int index) override;
+  void ClearEntries() override;
+  int Selection() const override { return currentRow(); }
+  void Select(int index) override;
 
  signals:
   void selChange();
 
  private:
-  bool sorted_;
-  bool quiet_ = false;
+  bool quiet_ = false;  // set while the program changes the list
 };
 
 // Drop-down list. selChange: the user chose an entry.
-class PmComboBox : public QComboBox {
+class PmComboBox : public QComboBox, public PmEntryList {
   Q_OBJECT
  public:
   PmComboBox(QWidget* parent, bool sorted);
-  bool sorted() const { return sorted_; }
+  int EntryCount() const override { return count(); }
+  QString EntryText(int index) const override { return itemText(index); }
+  void InsertEntry(int index, const QString& text) override;
+  void RemoveEntry(int index) override { removeItem(index); }
+  void ClearEntries() override { clear(); }
+  int Selection() const override { return currentIndex(); }
+  void Select(int index) override { setCurrentIndex(index); }
 
  signals:
   void selChange();
-
- private:
-  bool sorted_;
 };
 
 // Up-down arrows with an optional buddy. The range runs from lower to upper
@@ -223,6 +240,12 @@ class CWnd {
   W* As() const {
     return qobject_cast<W*>(widget_.data());
   }
+  // f(widget) when the control is a W, else a zero value.
+  template <class W, class F>
+  auto Query(F f) const -> decltype(f(static_cast<W*>(nullptr))) {
+    W* widget = As<W>();
+    return widget ? f(widget) : decltype(f(widget)){};
+  }
 
  private:
   QPointer<QWidget> widget_;
@@ -285,6 +308,7 @@ class CSpinButtonCtrl : public CWnd {
   CWnd GetBuddy() const;
 };
 
+// List boxes and drop-down lists (LB_ERR and CB_ERR are the same -1).
 class CListBox : public CWnd {
  public:
   int AddString(const std::string& text);  // sorted position with the sort style
@@ -293,18 +317,14 @@ class CListBox : public CWnd {
   void ResetContent();
   int GetCount() const;
   int GetCurSel() const;  // LB_ERR when none
-  int SetCurSel(int index);  // -1 clears; LB_ERR for a bad index
+  int SetCurSel(int index);  // -1 clears; LB_ERR for a bad index or -1
   std::string GetText(int index) const;
+
+ private:
+  PmEntryList* Entries() const;
 };
 
-class CComboBox : public CWnd {
+class CComboBox : public CListBox {
  public:
-  int AddString(const std::string& text);
-  int InsertString(int index, const std::string& text);
-  int DeleteString(int index);
-  void ResetContent();
-  int GetCount() const;
-  int GetCurSel() const;  // CB_ERR when none
-  int SetCurSel(int index);
-  std::string GetLBText(int index) const;
+  std::string GetLBText(int index) const { return GetText(index); }
 };

@@ -302,28 +302,24 @@ void CDialog::CreateControl(const DialogControl& def) {
       mouseThrough = true;
       break;
     case ControlKind::kPushButton:
-    case ControlKind::kDefPushButton: {
-      auto* button = new QPushButton(text, this);
-      // Enter is handled by the dialog (keyPressEvent): Qt would otherwise
-      // promote the first button to default when the template names none.
-      button->setAutoDefault(false);
-      button->setDefault(def.kind == ControlKind::kDefPushButton);
-      connect(button, &QPushButton::clicked, this, notify(BN_CLICKED));
-      widget = button;
-      wrapper = std::make_unique<CButton>();
-      break;
-    }
-    case ControlKind::kCheckBox: {
-      auto* box = new PmCheckBox(text, this);
-      connect(box, &QCheckBox::clicked, this, notify(BN_CLICKED));
-      widget = box;
-      wrapper = std::make_unique<CButton>();
-      break;
-    }
+    case ControlKind::kDefPushButton:
+    case ControlKind::kCheckBox:
     case ControlKind::kRadioButton: {
-      auto* radio = new PmRadioButton(text, this);
-      connect(radio, &QRadioButton::clicked, this, notify(BN_CLICKED));
-      widget = radio;
+      QAbstractButton* button = nullptr;
+      if (def.kind == ControlKind::kCheckBox) {
+        button = new PmCheckBox(text, this);
+      } else if (def.kind == ControlKind::kRadioButton) {
+        button = new PmRadioButton(text, this);
+      } else {
+        auto* push = new QPushButton(text, this);
+        // Enter is handled by the dialog (keyPressEvent): Qt would otherwise
+        // promote the first button to default when the template names none.
+        push->setAutoDefault(false);
+        push->setDefault(def.kind == ControlKind::kDefPushButton);
+        button = push;
+      }
+      connect(button, &QAbstractButton::clicked, this, notify(BN_CLICKED));
+      widget = button;
       wrapper = std::make_unique<CButton>();
       break;
     }
@@ -332,7 +328,7 @@ void CDialog::CreateControl(const DialogControl& def) {
       edit->setText(text);
       edit->setFrame(style & ctl::kBorder);
       edit->setReadOnly(style & ctl::kReadOnly);
-      edit->setAlignment((style & ctl::kAlignRight) ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+      edit->setAlignment(Qt::AlignVCenter | ((style & ctl::kAlignRight) ? Qt::AlignRight : Qt::AlignLeft));
       if (style & ctl::kNumber)
         edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
       connect(edit, &PmEdit::changed, this, notify(EN_CHANGE));
@@ -400,10 +396,8 @@ void CDialog::CreateControl(const DialogControl& def) {
   widget->setEnabled(!(style & ctl::kDisabled));
   widget->setVisible(!(style & ctl::kHidden));
 
-  for (const char* item : def.items) {
-    if (def.kind == ControlKind::kListBox) static_cast<CListBox*>(wrapper.get())->AddString(item);
-    if (def.kind == ControlKind::kComboBox) static_cast<CComboBox*>(wrapper.get())->AddString(item);
-  }
+  if (auto* entries = dynamic_cast<CListBox*>(wrapper.get()))
+    for (const char* item : def.items) entries->AddString(item);
   // Connected after the entries are in, so that filling them notifies nothing.
   if (auto* list = qobject_cast<PmListBox*>(widget); list && (style & ctl::kNotify))
     connect(list, &PmListBox::selChange, this, notify(LBN_SELCHANGE));
