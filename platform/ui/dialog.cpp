@@ -52,6 +52,12 @@ UINT MouseFlags(const QMouseEvent* event) {
   return flags;
 }
 
+// Loading a member into a control leaves text that is already right alone,
+// so an unchanged field reports no change.
+void SetTextIfDifferent(QWidget* widget, const QString& text) {
+  if (WidgetText(widget) != text) SetWidgetText(widget, text);
+}
+
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
   for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
     text.replace(at, from.size(), to);
@@ -132,7 +138,7 @@ void DDX_Text(CDataExchange* pDX, int id, int& value) {
   QWidget* widget = pDX->PrepareEditCtrl(id);
   if (!widget) return;
   if (!pDX->m_bSaveAndValidate) {
-    SetWidgetText(widget, QString::number(value));
+    SetTextIfDifferent(widget, QString::number(value));
     return;
   }
   long long parsed = 0;
@@ -149,7 +155,7 @@ void DDX_Text(CDataExchange* pDX, int id, std::string& value) {
   if (pDX->m_bSaveAndValidate)
     value = WidgetText(widget).toStdString();
   else
-    SetWidgetText(widget, QString::fromStdString(value));
+    SetTextIfDifferent(widget, QString::fromStdString(value));
 }
 
 void DDX_Check(CDataExchange* pDX, int id, int& value) {

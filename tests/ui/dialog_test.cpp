@@ -319,6 +319,9 @@ TEST(DialogControls, EditChangeIsReportedForProgramText) {
   QTest::keyClick(Widget(dialog, IDC_T_EDIT), Qt::Key_3);
   EXPECT_EQ(changes, 5);
   EXPECT_EQ(dialog.GetDlgItemText(IDC_T_EDIT), "123");
+  dialog.number = 123;
+  dialog.UpdateData(FALSE);  // the exchange leaves the same text alone
+  EXPECT_EQ(changes, 5);
 }
 
 TEST(DialogControls, GetDlgItemIntReportsWhetherTheTextIsAnInteger) {
