@@ -1,0 +1,16 @@
+#include "res/dialogs.h"
+
+namespace {
+// Every file's templates; a new family file adds its function here.
+using TableFn = std::span<const DialogTemplate> (*)();
+constexpr TableFn kTables[] = {
+    SaveOptionDialogTemplates,
+};
+}  // namespace
+
+const DialogTemplate* FindDialogTemplate(int id) {
+  for (TableFn table : kTables)
+    for (const DialogTemplate& t : table())
+      if (t.id == id) return &t;
+  return nullptr;
+}
