@@ -3,6 +3,7 @@
 // top-down, Windows and OS/2 headers); written as 24-bit bottom-up.
 #include <sys/types.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -213,16 +214,17 @@ bool ReadLayout(std::FILE* file, long long fileSize, BmpLayout* layout, BYTE* he
   }
 }
 
-// Reads the colour table of an indexed file into the packed image's.
-bool ReadColourTable(std::FILE* file, long long fileSize, const BYTE* header, std::uint32_t headerSize,
-                     int bits, RGBQUAD* table) {
-  const bool core = headerSize == kCoreHeaderBytes;
-  const int entryBytes = core ? 3 : 4;
-  long long count = 1LL << bits;
+// Reads the colour table of an indexed file into the packed image's. The
+// table ends where the pixels start, whatever the header's count says;
+// entries that are not there stay black.
+bool ReadColourTable(std::FILE* file, const BmpLayout& layout, const BYTE* header, std::uint32_t headerSize,
+                     RGBQUAD* table) {
+  const int entryBytes = headerSize == kCoreHeaderBytes ? 3 : 4;
+  const long long offset = kFileHeaderBytes + headerSize;
+  long long count = 1LL << layout.bits;
   const std::uint32_t used = headerSize >= 36 ? U32(header + 32) : 0;
   if (used != 0 && used < count) count = used;
-  const long long offset = kFileHeaderBytes + headerSize;
-  if (offset + count * entryBytes > fileSize) return false;
+  count = std::min(count, (layout.dataOffset - offset) / entryBytes);
   BYTE entries[256 * 4];
   if (!ReadAt(file, offset, entries, std::size_t(count * entryBytes))) return false;
   for (long long i = 0; i < count; ++i) {
@@ -262,7 +264,7 @@ HGLOBAL LoadBmp(std::FILE* file, long long fileSize) {
   const bool indexed = layout.bits <= 8;
   PackedImage image;
   if (!NewPackedImage(int(layout.width), int(layout.height), indexed ? 8 : 24, &image)) return nullptr;
-  if ((indexed && !ReadColourTable(file, fileSize, header, headerSize, layout.bits, image.table)) ||
+  if ((indexed && !ReadColourTable(file, layout, header, headerSize, image.table)) ||
       !ReadPixels(file, fileSize, layout, image)) {
     DiscardPackedImage(&image);
     return nullptr;

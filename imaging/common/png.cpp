@@ -84,7 +84,7 @@ bool Decode(std::FILE* file, ReadState* s) {
 
   if (!NewPackedImage(int(width), int(height), bits, &s->image)) return false;
   const PackedImage& image = s->image;
-  if (colourType == PNG_COLOR_TYPE_PALETTE) {
+  if (bits == 8 && colourType == PNG_COLOR_TYPE_PALETTE) {
     png_colorp palette = nullptr;
     int count = 0;
     if (!png_get_PLTE(png, info, &palette, &count)) return false;
