@@ -237,7 +237,8 @@ void WriteTiff(const std::string& path, const TiffSpec& spec) {
       }
     }
   } else {
-    TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, 2u);
+    // Several strips per image; JPEG needs whole blocks of 16 rows.
+    TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, spec.compression == COMPRESSION_JPEG ? 16u : 2u);
     if (spec.separatePlanes) {
       for (int s = 0; s < spec.samples; ++s) {
         for (std::uint32_t y = 0; y < spec.height; ++y) {
