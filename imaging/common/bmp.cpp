@@ -149,35 +149,11 @@ void ConvertRow(const BmpLayout& layout, const BYTE* src, BYTE* dst) {
   }
 }
 
-// Reads the headers (and the masks of bit-field files); false for anything
-// this reader does not take.
-bool ReadLayout(std::FILE* file, long long fileSize, BmpLayout* layout, BYTE* header, std::uint32_t* headerSize) {
-  BYTE fileHeader[kFileHeaderBytes + 4];
-  if (!ReadAt(file, 0, fileHeader, sizeof fileHeader)) return false;
-  if (fileHeader[0] != 'B' || fileHeader[1] != 'M') return false;
-  layout->dataOffset = U32(fileHeader + 10);
-  const std::uint32_t size = U32(fileHeader + 14);
-  if (!HeaderSizeKnown(size) || !ReadAt(file, kFileHeaderBytes, header, size)) return false;
-  *headerSize = size;
+// Bytes per stored row of an uncompressed file.
+long long SourceStride(const BmpLayout& layout) { return (layout.width * layout.bits + 31) / 32 * 4; }
 
-  const bool os2 = size == kCoreHeaderBytes || size == 16 || size == 64;
-  if (size == kCoreHeaderBytes) {
-    layout->width = U16(header + 4);
-    layout->height = U16(header + 6);
-    layout->bits = U16(header + 10);
-  } else {
-    layout->width = std::int32_t(U32(header + 4));
-    layout->height = std::int32_t(U32(header + 8));
-    layout->bits = U16(header + 14);
-    layout->compression = size >= 20 ? U32(header + 16) : BI_RGB;
-  }
-  if (layout->height < 0) {
-    layout->topDown = true;
-    layout->height = -layout->height;
-  }
-  if (!IsAcceptableImageSize(layout->width, layout->height)) return false;
-  if (layout->dataOffset < kFileHeaderBytes + size || layout->dataOffset > fileSize) return false;
-
+// Checks the compression against the depth and sets up the colour masks.
+bool ReadCompression(std::FILE* file, const BYTE* header, std::uint32_t size, bool os2, BmpLayout* layout) {
   switch (layout->compression) {
     case BI_RGB:
       if (layout->bits != 1 && layout->bits != 4 && layout->bits != 8 && layout->bits != 16 && layout->bits != 24 &&
@@ -214,6 +190,41 @@ bool ReadLayout(std::FILE* file, long long fileSize, BmpLayout* layout, BYTE* he
   }
 }
 
+// Reads the headers (and the masks of bit-field files); false for anything
+// this reader does not take or a file too short for its pixels.
+bool ReadLayout(std::FILE* file, long long fileSize, BmpLayout* layout, BYTE* header, std::uint32_t* headerSize) {
+  BYTE fileHeader[kFileHeaderBytes + 4];
+  if (!ReadAt(file, 0, fileHeader, sizeof fileHeader)) return false;
+  if (fileHeader[0] != 'B' || fileHeader[1] != 'M') return false;
+  layout->dataOffset = U32(fileHeader + 10);
+  const std::uint32_t size = U32(fileHeader + 14);
+  if (!HeaderSizeKnown(size) || !ReadAt(file, kFileHeaderBytes, header, size)) return false;
+  *headerSize = size;
+
+  const bool os2 = size == kCoreHeaderBytes || size == 16 || size == 64;
+  if (size == kCoreHeaderBytes) {
+    layout->width = U16(header + 4);
+    layout->height = U16(header + 6);
+    layout->bits = U16(header + 10);
+  } else {
+    layout->width = std::int32_t(U32(header + 4));
+    layout->height = std::int32_t(U32(header + 8));
+    layout->bits = U16(header + 14);
+    layout->compression = size >= 20 ? U32(header + 16) : BI_RGB;
+  }
+  if (layout->height < 0) {
+    layout->topDown = true;
+    layout->height = -layout->height;
+  }
+  if (!IsAcceptableImageSize(layout->width, layout->height)) return false;
+  if (layout->dataOffset < kFileHeaderBytes + size || layout->dataOffset > fileSize) return false;
+
+  if (!ReadCompression(file, header, size, os2, layout)) return false;
+  // Refuse a file too short for its rows before anything is allocated.
+  const bool runLength = layout->compression == BI_RLE8 || layout->compression == BI_RLE4;
+  return runLength || layout->dataOffset + SourceStride(*layout) * layout->height <= fileSize;
+}
+
 // Reads the colour table of an indexed file into the packed image's. The
 // table ends where the pixels start, whatever the header's count says;
 // entries that are not there stay black.
@@ -240,11 +251,8 @@ bool ReadPixels(std::FILE* file, long long fileSize, const BmpLayout& layout, co
     if (!data.empty() && !ReadAt(file, layout.dataOffset, data.data(), data.size())) return false;
     return DecodeRle(data, layout.compression == BI_RLE4, image);
   }
-  const long long srcStride = (layout.width * layout.bits + 31) / 32 * 4;
-  // Refuse a file too short for its rows before reading any of them.
-  if (layout.dataOffset + srcStride * layout.height > fileSize) return false;
   if (::fseeko(file, off_t(layout.dataOffset), SEEK_SET) != 0) return false;
-  std::vector<BYTE> row(static_cast<std::size_t>(srcStride));
+  std::vector<BYTE> row(static_cast<std::size_t>(SourceStride(layout)));
   for (long long r = 0; r < layout.height; ++r) {
     if (std::fread(row.data(), 1, row.size(), file) != row.size()) return false;
     // Stored row r is picture row height-1-r in a bottom-up file, row r in a top-down one.

@@ -312,17 +312,21 @@ std::vector<unsigned char> PngChunk(const char* type, const std::vector<unsigned
 
 // ---- privileges -------------------------------------------------------------
 
-int RunUnprivileged(const std::function<int()>& fn) {
-  if (::geteuid() != 0) return fn();
+int RunInChild(const std::function<int()>& fn) {
   std::fflush(nullptr);
   const pid_t child = ::fork();
   if (child < 0) return -1;
-  if (child == 0) {
+  if (child == 0) ::_exit(fn() & 0x7F);
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) > 0x7F) return -1;
+  return WEXITSTATUS(status);
+}
+
+int RunUnprivileged(const std::function<int()>& fn) {
+  if (::geteuid() != 0) return fn();
+  return RunInChild([&] {
     constexpr uid_t kNobody = 65534;
     if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(255);
-    ::_exit(fn() & 0x7F);
-  }
-  int status = 0;
-  if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 255) return -1;
-  return WEXITSTATUS(status);
+    return fn();
+  });
 }

@@ -138,7 +138,10 @@ struct ByteWriter {
 // A PNG chunk with its length and checksum.
 std::vector<unsigned char> PngChunk(const char* type, const std::vector<unsigned char>& data);
 
-// Runs fn in a child process without root's privileges when the tests run
-// as root (who may write anywhere); otherwise runs it here. Returns fn's
-// result, or -1 when the child could not drop its privileges or died.
+// Runs fn in a child process and returns its result (0 to 127), or -1 when
+// the child died.
+int RunInChild(const std::function<int()>& fn);
+// Runs fn without root's privileges (root may write anywhere): in a child
+// process when the tests run as root, otherwise here. -1 when the child
+// could not drop its privileges.
 int RunUnprivileged(const std::function<int()>& fn);

@@ -15,6 +15,20 @@ const Rgb kHalfP1{227, 177, 152};
 
 Rgb Grey(int v) { return {v, v, v}; }
 
+PngSpec Png(int width, int height, int colourType, int depth, std::vector<std::vector<BYTE>> rows,
+            std::vector<Rgb> palette = {}, std::vector<BYTE> paletteAlpha = {}, std::vector<int> transparent = {}) {
+  PngSpec s;
+  s.width = width;
+  s.height = height;
+  s.colourType = colourType;
+  s.depth = depth;
+  s.rows = std::move(rows);
+  s.palette = std::move(palette);
+  s.paletteAlpha = std::move(paletteAlpha);
+  s.transparent = std::move(transparent);
+  return s;
+}
+
 struct Case {
   const char* name;
   PngSpec spec;
@@ -25,38 +39,38 @@ struct Case {
 std::vector<Case> Cases() {
   using T = std::vector<std::vector<BYTE>>;
   return {
-      {"grey 1-bit", {3, 2, PNG_COLOR_TYPE_GRAY, 1, false, T{{0xA0}, {0x60}}}, 8,
+      {"grey 1-bit", Png(3, 2, PNG_COLOR_TYPE_GRAY, 1, T{{0xA0}, {0x60}}), 8,
        {kWhite, Grey(0), kWhite, Grey(0), kWhite, kWhite}},
-      {"grey 2-bit", {3, 1, PNG_COLOR_TYPE_GRAY, 2, false, T{{0xD8}}}, 8, {Grey(255), Grey(85), Grey(170)}},
-      {"grey 4-bit", {2, 1, PNG_COLOR_TYPE_GRAY, 4, false, T{{0xF7}}}, 8, {Grey(255), Grey(119)}},
-      {"grey 8-bit", {2, 1, PNG_COLOR_TYPE_GRAY, 8, false, T{{0, 77}}}, 8, {Grey(0), Grey(77)}},
-      {"grey 16-bit", {2, 1, PNG_COLOR_TYPE_GRAY, 16, false, T{{0x12, 0x34, 0xFF, 0x00}}}, 8, {Grey(0x12), Grey(255)}},
-      {"palette 1-bit", {3, 1, PNG_COLOR_TYPE_PALETTE, 1, false, T{{0x40}}, {P2, P3}}, 8, {P2, P3, P2}},
-      {"palette 2-bit", {3, 1, PNG_COLOR_TYPE_PALETTE, 2, false, T{{0x84}}, {P0, P1, P2}}, 8, {P2, P0, P1}},
-      {"palette 4-bit", {2, 1, PNG_COLOR_TYPE_PALETTE, 4, false, T{{0x30}}, {P0, P1, P2, P3}}, 8, {P3, P0}},
-      {"palette 8-bit", {2, 1, PNG_COLOR_TYPE_PALETTE, 8, false, T{{3, 1}}, {P0, P1, P2, P3}}, 8, {P3, P1}},
-      {"palette with alpha", {3, 1, PNG_COLOR_TYPE_PALETTE, 8, false, T{{0, 1, 2}}, {P0, P1, P2}, {0, 128}}, 24,
+      {"grey 2-bit", Png(3, 1, PNG_COLOR_TYPE_GRAY, 2, T{{0xD8}}), 8, {Grey(255), Grey(85), Grey(170)}},
+      {"grey 4-bit", Png(2, 1, PNG_COLOR_TYPE_GRAY, 4, T{{0xF7}}), 8, {Grey(255), Grey(119)}},
+      {"grey 8-bit", Png(2, 1, PNG_COLOR_TYPE_GRAY, 8, T{{0, 77}}), 8, {Grey(0), Grey(77)}},
+      {"grey 16-bit", Png(2, 1, PNG_COLOR_TYPE_GRAY, 16, T{{0x12, 0x34, 0xFF, 0x00}}), 8, {Grey(0x12), Grey(255)}},
+      {"palette 1-bit", Png(3, 1, PNG_COLOR_TYPE_PALETTE, 1, T{{0x40}}, {P2, P3}), 8, {P2, P3, P2}},
+      {"palette 2-bit", Png(3, 1, PNG_COLOR_TYPE_PALETTE, 2, T{{0x84}}, {P0, P1, P2}), 8, {P2, P0, P1}},
+      {"palette 4-bit", Png(2, 1, PNG_COLOR_TYPE_PALETTE, 4, T{{0x30}}, {P0, P1, P2, P3}), 8, {P3, P0}},
+      {"palette 8-bit", Png(2, 1, PNG_COLOR_TYPE_PALETTE, 8, T{{3, 1}}, {P0, P1, P2, P3}), 8, {P3, P1}},
+      {"palette with alpha", Png(3, 1, PNG_COLOR_TYPE_PALETTE, 8, T{{0, 1, 2}}, {P0, P1, P2}, {0, 128}), 24,
        {kWhite, kHalfP1, P2}},
-      {"grey with alpha", {3, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 8, false, T{{100, 255, 100, 0, 0, 51}}}, 24,
+      {"grey with alpha", Png(3, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 8, T{{100, 255, 100, 0, 0, 51}}), 24,
        {Grey(100), kWhite, Grey(204)}},
       {"grey with alpha 16-bit",
-       {2, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 16, false, T{{0x64, 0x00, 0xFF, 0xFF, 0x00, 0xFF, 0x33, 0x00}}}, 24,
+       Png(2, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 16, T{{0x64, 0x00, 0xFF, 0xFF, 0x00, 0xFF, 0x33, 0x00}}), 24,
        {Grey(100), Grey(204)}},
-      {"grey with transparent value", {2, 1, PNG_COLOR_TYPE_GRAY, 8, false, T{{77, 78}}, {}, {}, {77}}, 24,
+      {"grey with transparent value", Png(2, 1, PNG_COLOR_TYPE_GRAY, 8, T{{77, 78}}, {}, {}, {77}), 24,
        {kWhite, Grey(78)}},
       // The transparent value is compared on all 16 bits.
       {"grey 16-bit with transparent value",
-       {2, 1, PNG_COLOR_TYPE_GRAY, 16, false, T{{0x12, 0x34, 0x12, 0x35}}, {}, {}, {0x1234}}, 24,
+       Png(2, 1, PNG_COLOR_TYPE_GRAY, 16, T{{0x12, 0x34, 0x12, 0x35}}, {}, {}, {0x1234}), 24,
        {kWhite, Grey(0x12)}},
-      {"rgb", {2, 1, PNG_COLOR_TYPE_RGB, 8, false, T{{1, 2, 3, 250, 128, 0}}}, 24, {{1, 2, 3}, {250, 128, 0}}},
-      {"rgb 16-bit", {1, 1, PNG_COLOR_TYPE_RGB, 16, false, T{{1, 2, 3, 4, 5, 6}}}, 24, {{1, 3, 5}}},
+      {"rgb", Png(2, 1, PNG_COLOR_TYPE_RGB, 8, T{{1, 2, 3, 250, 128, 0}}), 24, {{1, 2, 3}, {250, 128, 0}}},
+      {"rgb 16-bit", Png(1, 1, PNG_COLOR_TYPE_RGB, 16, T{{1, 2, 3, 4, 5, 6}}), 24, {{1, 3, 5}}},
       {"rgb with transparent colour",
-       {2, 1, PNG_COLOR_TYPE_RGB, 8, false, T{{10, 20, 30, 10, 20, 31}}, {}, {}, {10, 20, 30}}, 24,
+       Png(2, 1, PNG_COLOR_TYPE_RGB, 8, T{{10, 20, 30, 10, 20, 31}}, {}, {}, {10, 20, 30}), 24,
        {kWhite, {10, 20, 31}}},
-      {"rgba", {3, 1, PNG_COLOR_TYPE_RGB_ALPHA, 8, false, T{{200, 100, 50, 128, 1, 2, 3, 255, 9, 9, 9, 0}}}, 24,
+      {"rgba", Png(3, 1, PNG_COLOR_TYPE_RGB_ALPHA, 8, T{{200, 100, 50, 128, 1, 2, 3, 255, 9, 9, 9, 0}}), 24,
        {kHalfP1, {1, 2, 3}, kWhite}},
       {"rgba 16-bit",
-       {1, 1, PNG_COLOR_TYPE_RGB_ALPHA, 16, false, T{{0xC8, 0x00, 0x64, 0x00, 0x32, 0x00, 0x80, 0x00}}}, 24,
+       Png(1, 1, PNG_COLOR_TYPE_RGB_ALPHA, 16, T{{0xC8, 0x00, 0x64, 0x00, 0x32, 0x00, 0x80, 0x00}}), 24,
        {kHalfP1}},
   };
 }
@@ -82,7 +96,7 @@ TEST_F(PngLoadTest, ReadsEveryColourTypeAndDepthPlainAndInterlaced) {
 }
 
 TEST_F(PngLoadTest, PaletteAndGreyImagesKeepIndicesWithTheirTable) {
-  WritePng(dir.File("p.png"), {2, 1, PNG_COLOR_TYPE_PALETTE, 4, false, {{0x30}}, {P0, P1, P2, P3}});
+  WritePng(dir.File("p.png"), Png(2, 1, PNG_COLOR_TYPE_PALETTE, 4, {{0x30}}, {P0, P1, P2, P3}));
   Packed palette = LoadImage(dir.File("p.png"));
   ASSERT_TRUE(palette);
   EXPECT_EQ(palette.Index(0, 0), 3);
@@ -92,7 +106,7 @@ TEST_F(PngLoadTest, PaletteAndGreyImagesKeepIndicesWithTheirTable) {
   EXPECT_EQ(palette.Table(4).rgbRed, 0);
 
   // A 2-bit grey image keeps its sample values as indices into a scaled ramp.
-  WritePng(dir.File("g.png"), {3, 1, PNG_COLOR_TYPE_GRAY, 2, false, {{0xD8}}});
+  WritePng(dir.File("g.png"), Png(3, 1, PNG_COLOR_TYPE_GRAY, 2, {{0xD8}}));
   Packed grey = LoadImage(dir.File("g.png"));
   ASSERT_TRUE(grey);
   EXPECT_EQ(grey.Index(0, 0), 3);
@@ -104,8 +118,8 @@ TEST_F(PngLoadTest, PaletteAndGreyImagesKeepIndicesWithTheirTable) {
 // give the same picture as the plain one.
 TEST_F(PngLoadTest, InterlacedLargerPicturesMatchPlainOnes) {
   const int w = 19, h = 13;
-  PngSpec rgba{w, h, PNG_COLOR_TYPE_RGB_ALPHA, 8};
-  PngSpec grey{w, h, PNG_COLOR_TYPE_GRAY, 4};
+  PngSpec rgba = Png(w, h, PNG_COLOR_TYPE_RGB_ALPHA, 8, {});
+  PngSpec grey = Png(w, h, PNG_COLOR_TYPE_GRAY, 4, {});
   for (int y = 0; y < h; ++y) {
     std::vector<BYTE> row, greyRow((w + 1) / 2);
     for (int x = 0; x < w; ++x) {
