@@ -18,6 +18,15 @@ constexpr png_alloc_size_t kMaxChunkBytes = 8 * 1024 * 1024;
 void OnError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void OnWarning(png_structp, png_const_charp) {}
 
+// The library's state for reading or writing, with our error handlers.
+bool CreateStructs(bool reading, png_structp* png, png_infop* info) {
+  *png = reading ? png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning)
+                 : png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
+  if (!*png) return false;
+  *info = png_create_info_struct(*png);
+  return *info != nullptr;
+}
+
 struct ReadState {
   png_structp png;
   png_infop info;
@@ -38,10 +47,7 @@ void CompositeRows(const BYTE* pixels, int firstRow, int rowCount, const PackedI
 }
 
 bool Decode(std::FILE* file, ReadState* s) {
-  s->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
-  if (!s->png) return false;
-  s->info = png_create_info_struct(s->png);
-  if (!s->info) return false;
+  if (!CreateStructs(true, &s->png, &s->info)) return false;
   png_structp png = s->png;
   png_infop info = s->info;
   if (setjmp(png_jmpbuf(png))) return false;
@@ -126,10 +132,7 @@ struct WriteState {
 };
 
 bool Encode(const PackedImage& image, std::FILE* file, bool interlace, WriteState* s) {
-  s->png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
-  if (!s->png) return false;
-  s->info = png_create_info_struct(s->png);
-  if (!s->info) return false;
+  if (!CreateStructs(false, &s->png, &s->info)) return false;
   png_structp png = s->png;
   png_infop info = s->info;
   if (setjmp(png_jmpbuf(png))) return false;

@@ -92,21 +92,13 @@ TEST_F(BmpLoadTest, ReadsEveryKind) {
   for (const Case& c : Cases()) {
     SCOPED_TRACE(c.name);
     Packed image = LoadImage(dir.Write("f.bmp", c.file.Bytes()));
-    ASSERT_TRUE(image);
-    EXPECT_TRUE(image.WellFormed());
-    EXPECT_EQ(image.bits(), c.bits);
-    EXPECT_EQ(image.width(), c.width);
-    EXPECT_EQ(image.height(), c.height);
-    EXPECT_EQ(image.AllPixels(), c.pixels);
+    ExpectPicture(image, c.bits, c.width, c.height, c.pixels);
   }
 }
 
 TEST_F(BmpLoadTest, PaletteFilesKeepTheirIndicesAndTable) {
   Packed image = LoadImage(dir.Write("f.bmp", Bmp(3, 1, 8, {3, 0, 2, 0}, kPalette).Bytes()));
-  ASSERT_TRUE(image);
-  EXPECT_EQ(image.Index(0, 0), 3);
-  EXPECT_EQ(image.Index(1, 0), 0);
-  EXPECT_EQ(image.Index(2, 0), 2);
+  ExpectTopIndices(image, {3, 0, 2});
   const RGBQUAD entry = image.Table(1);
   EXPECT_EQ(entry.rgbRed, 200);
   EXPECT_EQ(entry.rgbGreen, 100);

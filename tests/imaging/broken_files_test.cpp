@@ -82,17 +82,16 @@ std::vector<unsigned char> HandTiff(const std::vector<TiffTag>& tags, const std:
   return w.Append(data).bytes;
 }
 
+// The tags of a w x h grey picture that come before the layout's own.
+std::vector<TiffTag> GreyTags(std::uint32_t width, std::uint32_t height) {
+  return {{256, 4, width}, {257, 4, height}, {258, 3, 8}, {259, 3, 1}, {262, 3, 1}};
+}
+
+// A grey picture in one strip.
 std::vector<unsigned char> GreyTiff(std::uint32_t width, std::uint32_t height, const std::vector<unsigned char>& data) {
-  return HandTiff({{256, 4, width},
-                   {257, 4, height},
-                   {258, 3, 8},
-                   {259, 3, 1},
-                   {262, 3, 1},
-                   {273, 4, 0},
-                   {277, 3, 1},
-                   {278, 4, height},
-                   {279, 4, width * height}},
-                  data);
+  std::vector<TiffTag> tags = GreyTags(width, height);
+  tags.insert(tags.end(), {{273, 4, 0}, {277, 3, 1}, {278, 4, height}, {279, 4, width * height}});
+  return HandTiff(tags, data);
 }
 
 std::vector<unsigned char> HandPng(std::uint32_t width, std::uint32_t height, int colourType,
@@ -277,31 +276,15 @@ TEST_F(BrokenFilesTest, BmpLayoutsTheReaderDoesNotTakeAreRefused) {
 }
 
 TEST_F(BrokenFilesTest, TiffTilesTooLargeToHoldAreRefused) {
-  const std::uint32_t huge = 1u << 18;
-  ExpectRefused(HandTiff({{256, 4, 8},
-                          {257, 4, 8},
-                          {258, 3, 8},
-                          {259, 3, 1},
-                          {262, 3, 1},
-                          {277, 3, 1},
-                          {322, 4, huge},
-                          {323, 4, huge},
-                          {324, 4, 0},
-                          {325, 4, 64}},
-                         std::vector<unsigned char>(64, 1)),
-                "tile of 2^18 x 2^18");
-  // The same file with a sane tile loads, so the tile size is what is refused.
-  Packed sane = LoadImage(dir.Write("sane.tif", HandTiff({{256, 4, 8},
-                                                          {257, 4, 8},
-                                                          {258, 3, 8},
-                                                          {259, 3, 1},
-                                                          {262, 3, 1},
-                                                          {277, 3, 1},
-                                                          {322, 4, 16},
-                                                          {323, 4, 16},
-                                                          {324, 4, 0},
-                                                          {325, 4, 256}},
-                                                         std::vector<unsigned char>(256, 1))));
+  // An 8 x 8 grey picture in one tile of the given side.
+  auto tiled = [](std::uint32_t side) {
+    std::vector<TiffTag> tags = GreyTags(8, 8);
+    tags.insert(tags.end(), {{277, 3, 1}, {322, 4, side}, {323, 4, side}, {324, 4, 0}, {325, 4, 256}});
+    return HandTiff(tags, std::vector<unsigned char>(256, 1));
+  };
+  ExpectRefused(tiled(1u << 18), "tile of 2^18 x 2^18");
+  // A sane tile loads, so the tile size is what is refused.
+  Packed sane = LoadImage(dir.Write("sane.tif", tiled(16)));
   ASSERT_TRUE(sane);
   EXPECT_EQ(sane.Pixel(7, 7), (Rgb{1, 1, 1}));
 }

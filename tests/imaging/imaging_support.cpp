@@ -81,6 +81,30 @@ Packed LoadImage(const std::string& path) {
   return Packed(load ? load(path.c_str(), 0, 0, "", "", "") : nullptr);
 }
 
+void ExpectPicture(const Packed& image, int bits, int width, int height, const Pixels& pixels) {
+  ASSERT_TRUE(image);
+  EXPECT_TRUE(image.WellFormed());
+  EXPECT_EQ(image.bits(), bits);
+  EXPECT_EQ(image.width(), width);
+  EXPECT_EQ(image.height(), height);
+  EXPECT_EQ(image.AllPixels(), pixels);
+}
+
+void ExpectTopIndices(const Packed& image, const std::vector<int>& indices) {
+  ASSERT_TRUE(image);
+  ASSERT_EQ(image.bits(), 8);
+  for (std::size_t x = 0; x < indices.size(); ++x) EXPECT_EQ(image.Index(int(x), 0), indices[x]) << x;
+}
+
+void ExpectAllNear(const Packed& image, Rgb colour, int tolerance) {
+  ASSERT_TRUE(image);
+  for (const Rgb& p : image.AllPixels()) {
+    ASSERT_NEAR(p.r, colour.r, tolerance) << p;
+    ASSERT_NEAR(p.g, colour.g, tolerance) << p;
+    ASSERT_NEAR(p.b, colour.b, tolerance) << p;
+  }
+}
+
 Packed MakeImage(int width, int height, const Pixels& pixels) {
   auto create = ImagingEntry<PFN_IK5CreateImage>("IK5CreateImage");
   EXPECT_NE(create, nullptr);

@@ -62,13 +62,27 @@ class ImagingTest : public ::testing::Test {
 };
 
 Packed LoadImage(const std::string& path);
+// Expects a sound packed image of the given depth and size holding pixels.
+void ExpectPicture(const Packed& image, int bits, int width, int height, const Pixels& pixels);
+// Expects an 8-bit image whose top row holds these colour-table indices.
+void ExpectTopIndices(const Packed& image, const std::vector<int>& indices);
+// Expects every pixel within tolerance of one colour (for lossy files).
+void ExpectAllNear(const Packed& image, Rgb colour, int tolerance);
 // A 24-bit image from IK5CreateImage filled with the given pixels.
 Packed MakeImage(int width, int height, const Pixels& pixels);
 // A w x h image of distinct colours, and one of pseudo-random noise.
 Pixels PatternPixels(int width, int height);
 Pixels NoisePixels(int width, int height, unsigned seed);
 
-enum class SaveKind { Bmp, Jpeg, Png, Tiff };
+// One fixture file of a reader's table and the picture it must give.
+template <typename Spec>
+struct LoadCase {
+  const char* name;
+  Spec spec;
+  int bits;  // of the packed image
+  Pixels pixels;
+};
+
 // A saver with its options bound, for tables over all four formats.
 struct Saver {
   const char* name;

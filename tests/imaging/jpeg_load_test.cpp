@@ -71,11 +71,7 @@ TEST_F(JpegLoadTest, ReadsEveryColourSpace) {
     EXPECT_EQ(image.bits(), c.bits);
     EXPECT_EQ(image.width(), 16);
     EXPECT_EQ(image.height(), 16);
-    for (const Rgb& p : image.AllPixels()) {
-      ASSERT_NEAR(p.r, c.colour.r, 2) << p;
-      ASSERT_NEAR(p.g, c.colour.g, 2) << p;
-      ASSERT_NEAR(p.b, c.colour.b, 2) << p;
-    }
+    ExpectAllNear(image, c.colour, 2);
   }
 }
 

@@ -29,12 +29,7 @@ PngSpec Png(int width, int height, int colourType, int depth, std::vector<std::v
   return s;
 }
 
-struct Case {
-  const char* name;
-  PngSpec spec;
-  int bits;  // of the packed image
-  Pixels pixels;
-};
+using Case = LoadCase<PngSpec>;
 
 std::vector<Case> Cases() {
   using T = std::vector<std::vector<BYTE>>;
@@ -85,12 +80,7 @@ TEST_F(PngLoadTest, ReadsEveryColourTypeAndDepthPlainAndInterlaced) {
       const std::string path = dir.File("f.png");
       WritePng(path, c.spec);
       Packed image = LoadImage(path);
-      ASSERT_TRUE(image);
-      EXPECT_TRUE(image.WellFormed());
-      EXPECT_EQ(image.bits(), c.bits);
-      EXPECT_EQ(image.width(), c.spec.width);
-      EXPECT_EQ(image.height(), c.spec.height);
-      EXPECT_EQ(image.AllPixels(), c.pixels);
+      ExpectPicture(image, c.bits, c.spec.width, c.spec.height, c.pixels);
     }
   }
 }
@@ -98,9 +88,7 @@ TEST_F(PngLoadTest, ReadsEveryColourTypeAndDepthPlainAndInterlaced) {
 TEST_F(PngLoadTest, PaletteAndGreyImagesKeepIndicesWithTheirTable) {
   WritePng(dir.File("p.png"), Png(2, 1, PNG_COLOR_TYPE_PALETTE, 4, {{0x30}}, {P0, P1, P2, P3}));
   Packed palette = LoadImage(dir.File("p.png"));
-  ASSERT_TRUE(palette);
-  EXPECT_EQ(palette.Index(0, 0), 3);
-  EXPECT_EQ(palette.Index(1, 0), 0);
+  ExpectTopIndices(palette, {3, 0});
   EXPECT_EQ(palette.Table(3).rgbRed, 255);
   EXPECT_EQ(palette.Table(3).rgbBlue, 255);
   EXPECT_EQ(palette.Table(4).rgbRed, 0);
@@ -108,9 +96,7 @@ TEST_F(PngLoadTest, PaletteAndGreyImagesKeepIndicesWithTheirTable) {
   // A 2-bit grey image keeps its sample values as indices into a scaled ramp.
   WritePng(dir.File("g.png"), Png(3, 1, PNG_COLOR_TYPE_GRAY, 2, {{0xD8}}));
   Packed grey = LoadImage(dir.File("g.png"));
-  ASSERT_TRUE(grey);
-  EXPECT_EQ(grey.Index(0, 0), 3);
-  EXPECT_EQ(grey.Index(1, 0), 1);
+  ExpectTopIndices(grey, {3, 1, 2});
   EXPECT_EQ(grey.Table(2).rgbGreen, 170);
 }
 

@@ -30,6 +30,15 @@ bool HasMarker(const std::vector<unsigned char>& file, unsigned char marker) {
   return false;
 }
 
+int TiffCompression(const std::string& path) {
+  TIFF* tif = TIFFOpen(path.c_str(), "r");
+  if (!tif) return -1;
+  std::uint16_t compression = 0;
+  TIFFGetField(tif, TIFFTAG_COMPRESSION, &compression);
+  TIFFClose(tif);
+  return compression;
+}
+
 }  // namespace
 
 // The lossless formats give back every byte, for odd widths (row padding)
@@ -52,12 +61,7 @@ TEST_F(RoundTripTest, LosslessFormatsGiveBackEveryPixel) {
       const std::string path = dir.File(name);
       ASSERT_EQ(save(path), 1);
       Packed loaded = LoadImage(path);
-      ASSERT_TRUE(loaded);
-      EXPECT_TRUE(loaded.WellFormed());
-      EXPECT_EQ(loaded.bits(), 24);
-      EXPECT_EQ(loaded.width(), size[0]);
-      EXPECT_EQ(loaded.height(), size[1]);
-      EXPECT_EQ(loaded.AllPixels(), pixels);
+      ExpectPicture(loaded, 24, size[0], size[1], pixels);
     }
   }
 }
@@ -105,22 +109,10 @@ TEST_F(RoundTripTest, WritersUseTheRequestedOptions) {
       {"jpeg-progressive", [&](const std::string& p) { return SaveJpeg(p, source.get(), 1, 75); },
        [](const std::vector<unsigned char>& f, const std::string&) { EXPECT_TRUE(HasMarker(f, 0xC2)); }},
       {"tiff-none", [&](const std::string& p) { return SaveTiff(p, source.get(), 0); },
-       [](const std::vector<unsigned char>&, const std::string& p) {
-         TIFF* tif = TIFFOpen(p.c_str(), "r");
-         ASSERT_NE(tif, nullptr);
-         std::uint16_t compression = 0;
-         TIFFGetField(tif, TIFFTAG_COMPRESSION, &compression);
-         EXPECT_EQ(compression, COMPRESSION_NONE);
-         TIFFClose(tif);
-       }},
+       [](const std::vector<unsigned char>&, const std::string& p) { EXPECT_EQ(TiffCompression(p), COMPRESSION_NONE); }},
       {"tiff-packbits", [&](const std::string& p) { return SaveTiff(p, source.get(), 5); },
        [](const std::vector<unsigned char>&, const std::string& p) {
-         TIFF* tif = TIFFOpen(p.c_str(), "r");
-         ASSERT_NE(tif, nullptr);
-         std::uint16_t compression = 0;
-         TIFFGetField(tif, TIFFTAG_COMPRESSION, &compression);
-         EXPECT_EQ(compression, COMPRESSION_PACKBITS);
-         TIFFClose(tif);
+         EXPECT_EQ(TiffCompression(p), COMPRESSION_PACKBITS);
        }},
   };
   for (const Case& c : cases) {

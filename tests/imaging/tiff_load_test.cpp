@@ -40,12 +40,7 @@ TiffSpec WithAlpha(TiffSpec s, std::uint16_t kind) {
   return s;
 }
 
-struct Case {
-  const char* name;
-  TiffSpec spec;
-  int bits;  // of the packed image
-  Pixels pixels;
-};
+using Case = LoadCase<TiffSpec>;
 
 std::vector<Case> Cases() {
   TiffSpec palette8 = Spec(2, 1, 8, 1, PHOTOMETRIC_PALETTE, {{3, 1}});
@@ -93,12 +88,7 @@ TEST_F(TiffLoadTest, ReadsEveryKindWithEveryLosslessCompression) {
       const std::string path = dir.File("f.tif");
       WriteTiff(path, c.spec);
       Packed image = LoadImage(path);
-      ASSERT_TRUE(image);
-      EXPECT_TRUE(image.WellFormed());
-      EXPECT_EQ(image.bits(), c.bits);
-      EXPECT_EQ(image.width(), int(c.spec.width));
-      EXPECT_EQ(image.height(), int(c.spec.height));
-      EXPECT_EQ(image.AllPixels(), c.pixels);
+      ExpectPicture(image, c.bits, int(c.spec.width), int(c.spec.height), c.pixels);
     }
   }
 }
@@ -108,9 +98,7 @@ TEST_F(TiffLoadTest, PaletteFilesKeepTheirIndices) {
   spec.colourMap = {P0, P1, P2, P3};
   WriteTiff(dir.File("p.tif"), spec);
   Packed image = LoadImage(dir.File("p.tif"));
-  ASSERT_TRUE(image);
-  EXPECT_EQ(image.Index(0, 0), 2);
-  EXPECT_EQ(image.Index(2, 0), 1);
+  ExpectTopIndices(image, {2, 0, 1});
   EXPECT_EQ(image.Table(1).rgbRed, 200);
 }
 
@@ -195,9 +183,7 @@ TEST_F(TiffLoadTest, TilesPlanesAndOrientationsGiveThePicture) {
     SCOPED_TRACE(std::string(v.name) + " " + std::to_string(v.spec.samples) + " samples");
     WriteTiff(dir.File("v.tif"), v.spec);
     Packed image = LoadImage(dir.File("v.tif"));
-    ASSERT_TRUE(image);
-    EXPECT_TRUE(image.WellFormed());
-    EXPECT_EQ(image.AllPixels(), v.pixels);
+    ExpectPicture(image, v.spec.samples == 1 ? 8 : 24, int(v.spec.width), int(v.spec.height), v.pixels);
   }
 }
 
@@ -217,10 +203,6 @@ TEST_F(TiffLoadTest, JpegCompressedFilesLoadClose) {
     Packed image = LoadImage(dir.File("j.tif"));
     ASSERT_TRUE(image);
     EXPECT_EQ(image.bits(), 24);
-    for (const Rgb& p : image.AllPixels()) {
-      EXPECT_NEAR(p.r, colour.r, 3);
-      EXPECT_NEAR(p.g, colour.g, 3);
-      EXPECT_NEAR(p.b, colour.b, 3);
-    }
+    ExpectAllNear(image, colour, 3);
   }
 }
