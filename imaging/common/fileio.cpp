@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdlib>
 
 namespace ik5 {
@@ -89,7 +90,10 @@ bool SafeOutput::Open(const char* target) {
     }
     mode = st.st_mode & 0777;
   }
-  std::string pattern = target_ + ".XXXXXX";
+  // "<name>.XXXXXX", unless that would be longer than a file name may be.
+  const auto slash = target_.rfind('/');
+  const std::size_t nameLength = slash == std::string::npos ? target_.size() : target_.size() - slash - 1;
+  std::string pattern = nameLength + 7 <= NAME_MAX ? target_ + ".XXXXXX" : FolderOf(target_) + "/.save.XXXXXX";
   int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
   if (fd < 0) return false;
   temp_ = pattern;

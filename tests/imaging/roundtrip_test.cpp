@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <tiffio.h>
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -188,6 +189,20 @@ TEST_F(RoundTripTest, WritersRefuseWhatIsNotAWellFormedTwentyFourBitImage) {
   EXPECT_FALSE(std::filesystem::exists(path));
   GlobalFree(shortBlock);
   GlobalFree(topDown);
+}
+
+// File names are the user's bytes: non-ASCII names and names as long as a
+// file name may be are read and written.
+TEST_F(RoundTripTest, NamesAreUsedAsGiven) {
+  const Pixels pixels = PatternPixels(3, 2);
+  Packed source = MakeImage(3, 2, pixels);
+  for (const std::string& name : {std::string("画像 ファイル.png"), std::string(NAME_MAX - 4, 'n') + ".png"}) {
+    const std::string path = dir.File(name);
+    ASSERT_EQ(SavePng(path, source.get(), 0), 1) << name.size();
+    ASSERT_EQ(SavePng(path, source.get(), 1), 1) << name.size();  // replacing it
+    EXPECT_EQ(LoadImage(path).AllPixels(), pixels);
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
 }
 
 // The format comes from the content, not from the name.
