@@ -169,7 +169,7 @@ std::vector<Saver> AllSavers() {
 namespace {
 
 // The writing itself, apart from the vectors that must outlive the jump.
-bool WritePngRows(std::FILE* file, const PngSpec& spec, png_bytepp rows, png_colorp palette, png_color_16* colour) {
+bool WritePngRows(std::FILE* file, const PngFixture& fixture, png_bytepp rows, png_colorp palette, png_color_16* colour) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
   if (setjmp(png_jmpbuf(png))) {
@@ -177,13 +177,13 @@ bool WritePngRows(std::FILE* file, const PngSpec& spec, png_bytepp rows, png_col
     return false;
   }
   png_init_io(png, file);
-  png_set_IHDR(png, info, spec.width, spec.height, spec.depth, spec.colourType,
-               spec.interlace ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+  png_set_IHDR(png, info, fixture.width, fixture.height, fixture.depth, fixture.colourType,
+               fixture.interlace ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
-  if (!spec.palette.empty()) png_set_PLTE(png, info, palette, int(spec.palette.size()));
-  if (!spec.paletteAlpha.empty())
-    png_set_tRNS(png, info, spec.paletteAlpha.data(), int(spec.paletteAlpha.size()), nullptr);
-  if (!spec.transparent.empty()) png_set_tRNS(png, info, nullptr, 0, colour);
+  if (!fixture.palette.empty()) png_set_PLTE(png, info, palette, int(fixture.palette.size()));
+  if (!fixture.paletteAlpha.empty())
+    png_set_tRNS(png, info, fixture.paletteAlpha.data(), int(fixture.paletteAlpha.size()), nullptr);
+  if (!fixture.transparent.empty()) png_set_tRNS(png, info, nullptr, 0, colour);
   png_write_info(png, info);
   png_write_image(png, rows);
   png_write_end(png, info);
@@ -193,66 +193,66 @@ bool WritePngRows(std::FILE* file, const PngSpec& spec, png_bytepp rows, png_col
 
 }  // namespace
 
-void WritePng(const std::string& path, const PngSpec& spec) {
+void WritePng(const std::string& path, const PngFixture& fixture) {
   std::vector<png_bytep> rows;
-  for (const auto& r : spec.rows) rows.push_back(const_cast<png_bytep>(r.data()));
+  for (const auto& r : fixture.rows) rows.push_back(const_cast<png_bytep>(r.data()));
   std::vector<png_color> palette;
-  for (const Rgb& c : spec.palette) palette.push_back({png_byte(c.r), png_byte(c.g), png_byte(c.b)});
+  for (const Rgb& c : fixture.palette) palette.push_back({png_byte(c.r), png_byte(c.g), png_byte(c.b)});
   png_color_16 colour{};
-  if (spec.transparent.size() == 1) colour.gray = png_uint_16(spec.transparent[0]);
-  if (spec.transparent.size() == 3) {
-    colour.red = png_uint_16(spec.transparent[0]);
-    colour.green = png_uint_16(spec.transparent[1]);
-    colour.blue = png_uint_16(spec.transparent[2]);
+  if (fixture.transparent.size() == 1) colour.gray = png_uint_16(fixture.transparent[0]);
+  if (fixture.transparent.size() == 3) {
+    colour.red = png_uint_16(fixture.transparent[0]);
+    colour.green = png_uint_16(fixture.transparent[1]);
+    colour.blue = png_uint_16(fixture.transparent[2]);
   }
   std::FILE* file = std::fopen(path.c_str(), "wb");
   ASSERT_NE(file, nullptr);
-  const bool ok = WritePngRows(file, spec, rows.data(), palette.data(), &colour);
+  const bool ok = WritePngRows(file, fixture, rows.data(), palette.data(), &colour);
   std::fclose(file);
   ASSERT_TRUE(ok) << path;
 }
 
-void WriteTiff(const std::string& path, const TiffSpec& spec) {
+void WriteTiff(const std::string& path, const TiffFixture& fixture) {
   TIFF* tif = TIFFOpen(path.c_str(), "w");
   ASSERT_NE(tif, nullptr);
-  TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, spec.width);
-  TIFFSetField(tif, TIFFTAG_IMAGELENGTH, spec.height);
-  TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, spec.bits);
-  TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, spec.samples);
-  TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, spec.photometric);
-  TIFFSetField(tif, TIFFTAG_COMPRESSION, spec.compression);
-  TIFFSetField(tif, TIFFTAG_ORIENTATION, spec.orientation);
-  TIFFSetField(tif, TIFFTAG_PLANARCONFIG, spec.separatePlanes ? PLANARCONFIG_SEPARATE : PLANARCONFIG_CONTIG);
-  if (!spec.extraSamples.empty())
-    TIFFSetField(tif, TIFFTAG_EXTRASAMPLES, std::uint16_t(spec.extraSamples.size()), spec.extraSamples.data());
-  if (spec.compression == COMPRESSION_JPEG) {
+  TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, fixture.width);
+  TIFFSetField(tif, TIFFTAG_IMAGELENGTH, fixture.height);
+  TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, fixture.bits);
+  TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, fixture.samples);
+  TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, fixture.photometric);
+  TIFFSetField(tif, TIFFTAG_COMPRESSION, fixture.compression);
+  TIFFSetField(tif, TIFFTAG_ORIENTATION, fixture.orientation);
+  TIFFSetField(tif, TIFFTAG_PLANARCONFIG, fixture.separatePlanes ? PLANARCONFIG_SEPARATE : PLANARCONFIG_CONTIG);
+  if (!fixture.extraSamples.empty())
+    TIFFSetField(tif, TIFFTAG_EXTRASAMPLES, std::uint16_t(fixture.extraSamples.size()), fixture.extraSamples.data());
+  if (fixture.compression == COMPRESSION_JPEG) {
     TIFFSetField(tif, TIFFTAG_JPEGQUALITY, 100);
-    if (spec.photometric == PHOTOMETRIC_YCBCR) TIFFSetField(tif, TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB);
+    if (fixture.photometric == PHOTOMETRIC_YCBCR) TIFFSetField(tif, TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB);
   }
-  if (!spec.colourMap.empty()) {
+  if (!fixture.colourMap.empty()) {
     std::vector<std::uint16_t> r, g, b;
-    for (const Rgb& c : spec.colourMap) {
+    for (const Rgb& c : fixture.colourMap) {
       r.push_back(std::uint16_t(c.r * 257));
       g.push_back(std::uint16_t(c.g * 257));
       b.push_back(std::uint16_t(c.b * 257));
     }
-    const std::size_t entries = std::size_t(1) << spec.bits;  // the map always has 2^bits entries
+    const std::size_t entries = std::size_t(1) << fixture.bits;  // the map always has 2^bits entries
     r.resize(entries);
     g.resize(entries);
     b.resize(entries);
     TIFFSetField(tif, TIFFTAG_COLORMAP, r.data(), g.data(), b.data());
   }
   bool ok = true;
-  if (spec.tileSize) {
-    TIFFSetField(tif, TIFFTAG_TILEWIDTH, spec.tileSize);
-    TIFFSetField(tif, TIFFTAG_TILELENGTH, spec.tileSize);
-    const std::size_t pixelBits = std::size_t(spec.samples) * spec.bits;
-    const std::size_t tileRow = (spec.tileSize * pixelBits + 7) / 8;
-    for (std::uint32_t ty = 0; ty < spec.height; ty += spec.tileSize) {
-      for (std::uint32_t tx = 0; tx < spec.width; tx += spec.tileSize) {
-        std::vector<BYTE> tile(tileRow * spec.tileSize);
-        for (std::uint32_t r = 0; r < spec.tileSize && ty + r < spec.height; ++r) {
-          const auto& row = spec.rows[ty + r];
+  if (fixture.tileSize) {
+    TIFFSetField(tif, TIFFTAG_TILEWIDTH, fixture.tileSize);
+    TIFFSetField(tif, TIFFTAG_TILELENGTH, fixture.tileSize);
+    const std::size_t pixelBits = std::size_t(fixture.samples) * fixture.bits;
+    const std::size_t tileRow = (fixture.tileSize * pixelBits + 7) / 8;
+    for (std::uint32_t ty = 0; ty < fixture.height; ty += fixture.tileSize) {
+      for (std::uint32_t tx = 0; tx < fixture.width; tx += fixture.tileSize) {
+        std::vector<BYTE> tile(tileRow * fixture.tileSize);
+        for (std::uint32_t r = 0; r < fixture.tileSize && ty + r < fixture.height; ++r) {
+          const auto& row = fixture.rows[ty + r];
           const std::size_t from = tx * pixelBits / 8;
           const std::size_t n = std::min(tileRow, row.size() - from);
           std::memcpy(tile.data() + r * tileRow, row.data() + from, n);
@@ -262,18 +262,18 @@ void WriteTiff(const std::string& path, const TiffSpec& spec) {
     }
   } else {
     // Several strips per image; JPEG needs whole blocks of 16 rows.
-    TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, spec.compression == COMPRESSION_JPEG ? 16u : 2u);
-    if (spec.separatePlanes) {
-      for (int s = 0; s < spec.samples; ++s) {
-        for (std::uint32_t y = 0; y < spec.height; ++y) {
+    TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, fixture.compression == COMPRESSION_JPEG ? 16u : 2u);
+    if (fixture.separatePlanes) {
+      for (int s = 0; s < fixture.samples; ++s) {
+        for (std::uint32_t y = 0; y < fixture.height; ++y) {
           std::vector<BYTE> plane;
-          for (std::uint32_t x = 0; x < spec.width; ++x) plane.push_back(spec.rows[y][x * spec.samples + s]);
+          for (std::uint32_t x = 0; x < fixture.width; ++x) plane.push_back(fixture.rows[y][x * fixture.samples + s]);
           ok = ok && TIFFWriteScanline(tif, plane.data(), y, std::uint16_t(s)) >= 0;
         }
       }
     } else {
-      for (std::uint32_t y = 0; y < spec.height; ++y) {
-        std::vector<BYTE> row = spec.rows[y];
+      for (std::uint32_t y = 0; y < fixture.height; ++y) {
+        std::vector<BYTE> row = fixture.rows[y];
         ok = ok && TIFFWriteScanline(tif, row.data(), y, 0) >= 0;
       }
     }
@@ -282,7 +282,7 @@ void WriteTiff(const std::string& path, const TiffSpec& spec) {
   ASSERT_TRUE(ok) << path;
 }
 
-void WriteJpeg(const std::string& path, const JpegSpec& spec) {
+void WriteJpeg(const std::string& path, const JpegFixture& fixture) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
   ASSERT_NE(file, nullptr);
   jpeg_compress_struct cinfo;
@@ -290,18 +290,18 @@ void WriteJpeg(const std::string& path, const JpegSpec& spec) {
   cinfo.err = jpeg_std_error(&errors);  // a fixture that cannot be written ends the test program
   jpeg_create_compress(&cinfo);
   jpeg_stdio_dest(&cinfo, file);
-  cinfo.image_width = JDIMENSION(spec.width);
-  cinfo.image_height = JDIMENSION(spec.height);
-  cinfo.input_components = spec.components;
-  cinfo.in_color_space = J_COLOR_SPACE(spec.inSpace);
+  cinfo.image_width = JDIMENSION(fixture.width);
+  cinfo.image_height = JDIMENSION(fixture.height);
+  cinfo.input_components = fixture.components;
+  cinfo.in_color_space = J_COLOR_SPACE(fixture.inSpace);
   jpeg_set_defaults(&cinfo);
-  jpeg_set_colorspace(&cinfo, J_COLOR_SPACE(spec.fileSpace));
-  cinfo.write_Adobe_marker = spec.adobeMarker ? TRUE : FALSE;
-  jpeg_set_quality(&cinfo, spec.quality, TRUE);
-  if (spec.progressive) jpeg_simple_progression(&cinfo);
+  jpeg_set_colorspace(&cinfo, J_COLOR_SPACE(fixture.fileSpace));
+  cinfo.write_Adobe_marker = fixture.adobeMarker ? TRUE : FALSE;
+  jpeg_set_quality(&cinfo, fixture.quality, TRUE);
+  if (fixture.progressive) jpeg_simple_progression(&cinfo);
   jpeg_start_compress(&cinfo, TRUE);
-  for (int y = 0; y < spec.height; ++y) {
-    JSAMPROW row = const_cast<JSAMPROW>(spec.pixels.data() + std::size_t(y) * spec.width * spec.components);
+  for (int y = 0; y < fixture.height; ++y) {
+    JSAMPROW row = const_cast<JSAMPROW>(fixture.pixels.data() + std::size_t(y) * fixture.width * fixture.components);
     jpeg_write_scanlines(&cinfo, &row, 1);
   }
   jpeg_finish_compress(&cinfo);

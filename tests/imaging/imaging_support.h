@@ -75,10 +75,10 @@ Pixels PatternPixels(int width, int height);
 Pixels NoisePixels(int width, int height, unsigned seed);
 
 // One fixture file of a reader's table and the picture it must give.
-template <typename Spec>
+template <typename Fixture>
 struct LoadCase {
   const char* name;
-  Spec spec;
+  Fixture fixture;
   int bits;  // of the packed image
   Pixels pixels;
 };
@@ -97,7 +97,7 @@ int SaveTiff(const std::string& path, HGLOBAL image, int compression);
 
 // Fixture writers. Rows hold the format's own sample bytes (16-bit PNG
 // samples big-endian, 16-bit TIFF samples in the machine's order).
-struct PngSpec {
+struct PngFixture {
   int width = 0;
   int height = 0;
   int colourType = 0;
@@ -108,9 +108,9 @@ struct PngSpec {
   std::vector<BYTE> paletteAlpha;  // tRNS of a palette image
   std::vector<int> transparent;     // tRNS of a grey (1 value) or RGB (3 values) image
 };
-void WritePng(const std::string& path, const PngSpec& spec);
+void WritePng(const std::string& path, const PngFixture& fixture);
 
-struct TiffSpec {
+struct TiffFixture {
   std::uint32_t width = 0;
   std::uint32_t height = 0;
   int bits = 8;
@@ -124,9 +124,9 @@ struct TiffSpec {
   std::vector<std::vector<BYTE>> rows;
   std::vector<Rgb> colourMap;  // 8-bit values, scaled to 16 bits when written
 };
-void WriteTiff(const std::string& path, const TiffSpec& spec);
+void WriteTiff(const std::string& path, const TiffFixture& fixture);
 
-struct JpegSpec {
+struct JpegFixture {
   int width = 0;
   int height = 0;
   int components = 3;
@@ -137,7 +137,7 @@ struct JpegSpec {
   int quality = 100;
   std::vector<BYTE> pixels;  // rows from the top, components interleaved
 };
-void WriteJpeg(const std::string& path, const JpegSpec& spec);
+void WriteJpeg(const std::string& path, const JpegFixture& fixture);
 
 // Bytes with a few words stored little-endian, for hand-made headers.
 struct ByteWriter {

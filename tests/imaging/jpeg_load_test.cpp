@@ -12,8 +12,8 @@ namespace {
 class JpegLoadTest : public ImagingTest {};
 
 // A flat 16 x 16 picture, which the codec keeps within a level or two.
-JpegSpec Flat(int components, J_COLOR_SPACE in, J_COLOR_SPACE stored, std::vector<BYTE> pixel) {
-  JpegSpec s;
+JpegFixture Flat(int components, J_COLOR_SPACE in, J_COLOR_SPACE stored, std::vector<BYTE> pixel) {
+  JpegFixture s;
   s.width = 16;
   s.height = 16;
   s.components = components;
@@ -23,19 +23,19 @@ JpegSpec Flat(int components, J_COLOR_SPACE in, J_COLOR_SPACE stored, std::vecto
   return s;
 }
 
-JpegSpec WithoutAdobeMarker(JpegSpec s) {
+JpegFixture WithoutAdobeMarker(JpegFixture s) {
   s.adobeMarker = false;
   return s;
 }
 
-JpegSpec Progressive(JpegSpec s) {
+JpegFixture Progressive(JpegFixture s) {
   s.progressive = true;
   return s;
 }
 
 struct Case {
   const char* name;
-  JpegSpec spec;
+  JpegFixture fixture;
   int bits;  // of the packed image
   Rgb colour;
 };
@@ -64,7 +64,7 @@ TEST_F(JpegLoadTest, ReadsEveryColourSpace) {
   for (const Case& c : Cases()) {
     SCOPED_TRACE(c.name);
     const std::string path = dir.File("f.jpg");
-    WriteJpeg(path, c.spec);
+    WriteJpeg(path, c.fixture);
     Packed image = LoadImage(path);
     ASSERT_TRUE(image);
     EXPECT_TRUE(image.WellFormed());
@@ -90,9 +90,9 @@ TEST_F(JpegLoadTest, GreyFilesCarryAGreyRamp) {
 // Rows come out top to bottom in the picture although the packed image
 // stores them bottom-up.
 TEST_F(JpegLoadTest, KeepsTheTopAtTheTop) {
-  JpegSpec spec = Flat(1, JCS_GRAYSCALE, JCS_GRAYSCALE, {0});
-  for (int i = 0; i < 16 * 8; ++i) spec.pixels[i] = 255;  // upper half white
-  WriteJpeg(dir.File("h.jpg"), spec);
+  JpegFixture fixture = Flat(1, JCS_GRAYSCALE, JCS_GRAYSCALE, {0});
+  for (int i = 0; i < 16 * 8; ++i) fixture.pixels[i] = 255;  // upper half white
+  WriteJpeg(dir.File("h.jpg"), fixture);
   Packed image = LoadImage(dir.File("h.jpg"));
   ASSERT_TRUE(image);
   EXPECT_GE(image.Pixel(5, 1).r, 250);

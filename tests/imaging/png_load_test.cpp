@@ -15,9 +15,9 @@ const Rgb kHalfP1{227, 177, 152};
 
 Rgb Grey(int v) { return {v, v, v}; }
 
-PngSpec Png(int width, int height, int colourType, int depth, std::vector<std::vector<BYTE>> rows,
+PngFixture Png(int width, int height, int colourType, int depth, std::vector<std::vector<BYTE>> rows,
             std::vector<Rgb> palette = {}, std::vector<BYTE> paletteAlpha = {}, std::vector<int> transparent = {}) {
-  PngSpec s;
+  PngFixture s;
   s.width = width;
   s.height = height;
   s.colourType = colourType;
@@ -29,7 +29,7 @@ PngSpec Png(int width, int height, int colourType, int depth, std::vector<std::v
   return s;
 }
 
-using Case = LoadCase<PngSpec>;
+using Case = LoadCase<PngFixture>;
 
 std::vector<Case> Cases() {
   using T = std::vector<std::vector<BYTE>>;
@@ -76,11 +76,11 @@ TEST_F(PngLoadTest, ReadsEveryColourTypeAndDepthPlainAndInterlaced) {
   for (bool interlace : {false, true}) {
     for (Case c : Cases()) {
       SCOPED_TRACE(std::string(c.name) + (interlace ? " interlaced" : ""));
-      c.spec.interlace = interlace;
+      c.fixture.interlace = interlace;
       const std::string path = dir.File("f.png");
-      WritePng(path, c.spec);
+      WritePng(path, c.fixture);
       Packed image = LoadImage(path);
-      ExpectPicture(image, c.bits, c.spec.width, c.spec.height, c.pixels);
+      ExpectPicture(image, c.bits, c.fixture.width, c.fixture.height, c.pixels);
     }
   }
 }
@@ -104,8 +104,8 @@ TEST_F(PngLoadTest, PaletteAndGreyImagesKeepIndicesWithTheirTable) {
 // give the same picture as the plain one.
 TEST_F(PngLoadTest, InterlacedLargerPicturesMatchPlainOnes) {
   const int w = 19, h = 13;
-  PngSpec rgba = Png(w, h, PNG_COLOR_TYPE_RGB_ALPHA, 8, {});
-  PngSpec grey = Png(w, h, PNG_COLOR_TYPE_GRAY, 4, {});
+  PngFixture rgba = Png(w, h, PNG_COLOR_TYPE_RGB_ALPHA, 8, {});
+  PngFixture grey = Png(w, h, PNG_COLOR_TYPE_GRAY, 4, {});
   for (int y = 0; y < h; ++y) {
     std::vector<BYTE> row, greyRow((w + 1) / 2);
     for (int x = 0; x < w; ++x) {
@@ -115,10 +115,10 @@ TEST_F(PngLoadTest, InterlacedLargerPicturesMatchPlainOnes) {
     rgba.rows.push_back(row);
     grey.rows.push_back(greyRow);
   }
-  for (PngSpec spec : {rgba, grey}) {
-    WritePng(dir.File("plain.png"), spec);
-    spec.interlace = true;
-    WritePng(dir.File("adam7.png"), spec);
+  for (PngFixture fixture : {rgba, grey}) {
+    WritePng(dir.File("plain.png"), fixture);
+    fixture.interlace = true;
+    WritePng(dir.File("adam7.png"), fixture);
     Packed plain = LoadImage(dir.File("plain.png"));
     Packed adam7 = LoadImage(dir.File("adam7.png"));
     ASSERT_TRUE(plain);

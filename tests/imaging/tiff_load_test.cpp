@@ -23,9 +23,9 @@ std::vector<BYTE> Words(std::initializer_list<std::uint16_t> values) {
   return row;
 }
 
-TiffSpec Spec(std::uint32_t width, std::uint32_t height, int bits, int samples, int photometric,
+TiffFixture Fixture(std::uint32_t width, std::uint32_t height, int bits, int samples, int photometric,
               std::vector<std::vector<BYTE>> rows) {
-  TiffSpec s;
+  TiffFixture s;
   s.width = width;
   s.height = height;
   s.bits = bits;
@@ -35,46 +35,46 @@ TiffSpec Spec(std::uint32_t width, std::uint32_t height, int bits, int samples, 
   return s;
 }
 
-TiffSpec WithAlpha(TiffSpec s, std::uint16_t kind) {
+TiffFixture WithAlpha(TiffFixture s, std::uint16_t kind) {
   s.extraSamples = {kind};
   return s;
 }
 
-using Case = LoadCase<TiffSpec>;
+using Case = LoadCase<TiffFixture>;
 
 std::vector<Case> Cases() {
-  TiffSpec palette8 = Spec(2, 1, 8, 1, PHOTOMETRIC_PALETTE, {{3, 1}});
+  TiffFixture palette8 = Fixture(2, 1, 8, 1, PHOTOMETRIC_PALETTE, {{3, 1}});
   palette8.colourMap = {P0, P1, P2, P3};
-  TiffSpec palette4 = Spec(3, 1, 4, 1, PHOTOMETRIC_PALETTE, {{0x20, 0x10}});
+  TiffFixture palette4 = Fixture(3, 1, 4, 1, PHOTOMETRIC_PALETTE, {{0x20, 0x10}});
   palette4.colourMap = {P0, P1, P2, P3};
   return {
-      {"grey 8-bit", Spec(3, 2, 8, 1, PHOTOMETRIC_MINISBLACK, {{0, 77, 255}, {1, 2, 3}}), 8,
+      {"grey 8-bit", Fixture(3, 2, 8, 1, PHOTOMETRIC_MINISBLACK, {{0, 77, 255}, {1, 2, 3}}), 8,
        {Grey(0), Grey(77), Grey(255), Grey(1), Grey(2), Grey(3)}},
-      {"grey 1-bit white is zero", Spec(3, 1, 1, 1, PHOTOMETRIC_MINISWHITE, {{0xA0}}), 8,
+      {"grey 1-bit white is zero", Fixture(3, 1, 1, 1, PHOTOMETRIC_MINISWHITE, {{0xA0}}), 8,
        {Grey(0), kWhite, Grey(0)}},
-      {"grey 4-bit", Spec(2, 1, 4, 1, PHOTOMETRIC_MINISBLACK, {{0xF7}}), 8, {Grey(255), Grey(119)}},
-      {"grey 16-bit", Spec(2, 1, 16, 1, PHOTOMETRIC_MINISBLACK, {Words({0x1234, 0xFF00})}), 8,
+      {"grey 4-bit", Fixture(2, 1, 4, 1, PHOTOMETRIC_MINISBLACK, {{0xF7}}), 8, {Grey(255), Grey(119)}},
+      {"grey 16-bit", Fixture(2, 1, 16, 1, PHOTOMETRIC_MINISBLACK, {Words({0x1234, 0xFF00})}), 8,
        {Grey(0x12), Grey(255)}},
       {"palette 8-bit", palette8, 8, {P3, P1}},
       {"palette 4-bit", palette4, 8, {P2, P0, P1}},
-      {"rgb 8-bit", Spec(2, 1, 8, 3, PHOTOMETRIC_RGB, {{1, 2, 3, 250, 128, 0}}), 24, {{1, 2, 3}, {250, 128, 0}}},
-      {"rgb 16-bit", Spec(1, 1, 16, 3, PHOTOMETRIC_RGB, {Words({0x0102, 0x0304, 0x0506})}), 24, {{1, 3, 5}}},
+      {"rgb 8-bit", Fixture(2, 1, 8, 3, PHOTOMETRIC_RGB, {{1, 2, 3, 250, 128, 0}}), 24, {{1, 2, 3}, {250, 128, 0}}},
+      {"rgb 16-bit", Fixture(1, 1, 16, 3, PHOTOMETRIC_RGB, {Words({0x0102, 0x0304, 0x0506})}), 24, {{1, 3, 5}}},
       {"rgba unassociated",
-       WithAlpha(Spec(3, 1, 8, 4, PHOTOMETRIC_RGB, {{200, 100, 50, 128, 1, 2, 3, 255, 9, 9, 9, 0}}),
+       WithAlpha(Fixture(3, 1, 8, 4, PHOTOMETRIC_RGB, {{200, 100, 50, 128, 1, 2, 3, 255, 9, 9, 9, 0}}),
                  EXTRASAMPLE_UNASSALPHA),
        24, {kHalfP1, {1, 2, 3}, kWhite}},
       {"rgba associated",
-       WithAlpha(Spec(2, 1, 8, 4, PHOTOMETRIC_RGB, {{100, 50, 25, 128, 0, 0, 0, 0}}), EXTRASAMPLE_ASSOCALPHA), 24,
+       WithAlpha(Fixture(2, 1, 8, 4, PHOTOMETRIC_RGB, {{100, 50, 25, 128, 0, 0, 0, 0}}), EXTRASAMPLE_ASSOCALPHA), 24,
        {kHalfP1, kWhite}},
       {"rgba 16-bit",
-       WithAlpha(Spec(1, 1, 16, 4, PHOTOMETRIC_RGB, {Words({0xC800, 0x6400, 0x3200, 0x8000})}),
+       WithAlpha(Fixture(1, 1, 16, 4, PHOTOMETRIC_RGB, {Words({0xC800, 0x6400, 0x3200, 0x8000})}),
                  EXTRASAMPLE_UNASSALPHA),
        24, {kHalfP1}},
       {"grey with alpha",
-       WithAlpha(Spec(3, 1, 8, 2, PHOTOMETRIC_MINISBLACK, {{100, 255, 100, 0, 0, 51}}), EXTRASAMPLE_UNASSALPHA), 24,
+       WithAlpha(Fixture(3, 1, 8, 2, PHOTOMETRIC_MINISBLACK, {{100, 255, 100, 0, 0, 51}}), EXTRASAMPLE_UNASSALPHA), 24,
        {Grey(100), kWhite, Grey(204)}},
       // Ink values: none is white, full cyan leaves green and blue.
-      {"cmyk", Spec(2, 1, 8, 4, PHOTOMETRIC_SEPARATED, {{0, 0, 0, 0, 255, 0, 0, 0}}), 24, {kWhite, {0, 255, 255}}},
+      {"cmyk", Fixture(2, 1, 8, 4, PHOTOMETRIC_SEPARATED, {{0, 0, 0, 0, 255, 0, 0, 0}}), 24, {kWhite, {0, 255, 255}}},
   };
 }
 
@@ -84,19 +84,19 @@ TEST_F(TiffLoadTest, ReadsEveryKindWithEveryLosslessCompression) {
   for (int compression : {COMPRESSION_NONE, COMPRESSION_PACKBITS, COMPRESSION_LZW, COMPRESSION_ADOBE_DEFLATE}) {
     for (Case c : Cases()) {
       SCOPED_TRACE(std::string(c.name) + " compression " + std::to_string(compression));
-      c.spec.compression = compression;
+      c.fixture.compression = compression;
       const std::string path = dir.File("f.tif");
-      WriteTiff(path, c.spec);
+      WriteTiff(path, c.fixture);
       Packed image = LoadImage(path);
-      ExpectPicture(image, c.bits, int(c.spec.width), int(c.spec.height), c.pixels);
+      ExpectPicture(image, c.bits, int(c.fixture.width), int(c.fixture.height), c.pixels);
     }
   }
 }
 
 TEST_F(TiffLoadTest, PaletteFilesKeepTheirIndices) {
-  TiffSpec spec = Spec(3, 1, 4, 1, PHOTOMETRIC_PALETTE, {{0x20, 0x10}});
-  spec.colourMap = {P0, P1, P2, P3};
-  WriteTiff(dir.File("p.tif"), spec);
+  TiffFixture fixture = Fixture(3, 1, 4, 1, PHOTOMETRIC_PALETTE, {{0x20, 0x10}});
+  fixture.colourMap = {P0, P1, P2, P3};
+  WriteTiff(dir.File("p.tif"), fixture);
   Packed image = LoadImage(dir.File("p.tif"));
   ExpectTopIndices(image, {2, 0, 1});
   EXPECT_EQ(image.Table(1).rgbRed, 200);
@@ -106,8 +106,8 @@ TEST_F(TiffLoadTest, PaletteFilesKeepTheirIndices) {
 // as plain strips.
 TEST_F(TiffLoadTest, TilesPlanesAndOrientationsGiveThePicture) {
   const std::uint32_t w = 21, h = 18;
-  TiffSpec rgb = Spec(w, h, 8, 3, PHOTOMETRIC_RGB, {});
-  TiffSpec grey = Spec(w, h, 8, 1, PHOTOMETRIC_MINISBLACK, {});
+  TiffFixture rgb = Fixture(w, h, 8, 3, PHOTOMETRIC_RGB, {});
+  TiffFixture grey = Fixture(w, h, 8, 1, PHOTOMETRIC_MINISBLACK, {});
   Pixels rgbPixels, greyPixels;
   for (std::uint32_t y = 0; y < h; ++y) {
     std::vector<BYTE> rgbRow, greyRow;
@@ -135,32 +135,32 @@ TEST_F(TiffLoadTest, TilesPlanesAndOrientationsGiveThePicture) {
   };
   struct Variant {
     const char* name;
-    TiffSpec spec;
+    TiffFixture fixture;
     Pixels pixels;
   };
   std::vector<Variant> variants;
   for (const auto& [name, base, pixels] : {std::tuple{"rgb", rgb, rgbPixels}, std::tuple{"grey", grey, greyPixels}}) {
-    TiffSpec tiled = base;
+    TiffFixture tiled = base;
     tiled.tileSize = 16;
     variants.push_back({"tiled", tiled, pixels});
-    TiffSpec bottomUp = base;
+    TiffFixture bottomUp = base;
     bottomUp.orientation = ORIENTATION_BOTLEFT;
     variants.push_back({"bottom-left", bottomUp, flipRows(pixels)});
-    TiffSpec mirrored = base;
+    TiffFixture mirrored = base;
     mirrored.orientation = ORIENTATION_TOPRIGHT;
     variants.push_back({"top-right", mirrored, flipColumns(pixels)});
-    TiffSpec tiledBottomUp = tiled;
+    TiffFixture tiledBottomUp = tiled;
     tiledBottomUp.orientation = ORIENTATION_BOTLEFT;
     variants.push_back({"tiled bottom-left", tiledBottomUp, flipRows(pixels)});
     (void)name;
   }
   // Separate planes go through libtiff's RGBA decoding, in bands of rows.
-  TiffSpec planes = rgb;
+  TiffFixture planes = rgb;
   planes.separatePlanes = true;
   variants.push_back({"separate planes", planes, rgbPixels});
   planes.orientation = ORIENTATION_BOTRIGHT;
   variants.push_back({"separate planes bottom-right", planes, flipColumns(flipRows(rgbPixels))});
-  TiffSpec tall = rgb;  // more rows than one band
+  TiffFixture tall = rgb;  // more rows than one band
   tall.height = 150;
   tall.rows.clear();
   Pixels tallPixels;
@@ -180,10 +180,10 @@ TEST_F(TiffLoadTest, TilesPlanesAndOrientationsGiveThePicture) {
   variants.push_back({"separate planes, many bands, bottom-left", tall, tallFlipped});
 
   for (const Variant& v : variants) {
-    SCOPED_TRACE(std::string(v.name) + " " + std::to_string(v.spec.samples) + " samples");
-    WriteTiff(dir.File("v.tif"), v.spec);
+    SCOPED_TRACE(std::string(v.name) + " " + std::to_string(v.fixture.samples) + " samples");
+    WriteTiff(dir.File("v.tif"), v.fixture);
     Packed image = LoadImage(dir.File("v.tif"));
-    ExpectPicture(image, v.spec.samples == 1 ? 8 : 24, int(v.spec.width), int(v.spec.height), v.pixels);
+    ExpectPicture(image, v.fixture.samples == 1 ? 8 : 24, int(v.fixture.width), int(v.fixture.height), v.pixels);
   }
 }
 
@@ -192,14 +192,14 @@ TEST_F(TiffLoadTest, JpegCompressedFilesLoadClose) {
   const Rgb colour{200, 100, 50};
   for (int photometric : {PHOTOMETRIC_RGB, PHOTOMETRIC_YCBCR}) {
     SCOPED_TRACE(photometric);
-    TiffSpec spec = Spec(16, 16, 8, 3, photometric, {});
+    TiffFixture fixture = Fixture(16, 16, 8, 3, photometric, {});
     for (int y = 0; y < 16; ++y) {
       std::vector<BYTE> row;
       for (int x = 0; x < 16; ++x) row.insert(row.end(), {BYTE(colour.r), BYTE(colour.g), BYTE(colour.b)});
-      spec.rows.push_back(row);
+      fixture.rows.push_back(row);
     }
-    spec.compression = COMPRESSION_JPEG;
-    WriteTiff(dir.File("j.tif"), spec);
+    fixture.compression = COMPRESSION_JPEG;
+    WriteTiff(dir.File("j.tif"), fixture);
     Packed image = LoadImage(dir.File("j.tif"));
     ASSERT_TRUE(image);
     EXPECT_EQ(image.bits(), 24);
