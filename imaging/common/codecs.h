@@ -1,0 +1,32 @@
+// The file formats the imaging modules read and write. Each reader returns
+// a packed image (24 bits, or 8 bits with a colour table) or null when the
+// file cannot be read completely; none of them prints anything.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+
+#include "imaging/common/packed.h"
+
+namespace ik5 {
+
+enum class FileKind { Unknown, Bmp, Jpeg, Png, Tiff };
+
+// The format named by the first bytes of a file.
+FileKind DetectFileKind(const unsigned char* head, std::size_t count);
+
+// Readers. The stream is positioned at the start of the file; fileSize is
+// its length in bytes.
+HGLOBAL LoadBmp(std::FILE* file, long long fileSize);
+HGLOBAL LoadJpeg(std::FILE* file);
+HGLOBAL LoadPng(std::FILE* file);
+HGLOBAL LoadTiff(int fd, const char* name);
+
+// Writers of a 24-bit packed image; false on any failure. The TIFF writer
+// takes a file descriptor it does not close.
+bool SaveBmp(const PackedImage& image, std::FILE* file);
+bool SaveJpeg(const PackedImage& image, std::FILE* file, bool progressive, int quality);
+bool SavePng(const PackedImage& image, std::FILE* file, bool interlace);
+bool SaveTiff(const PackedImage& image, int fd, const char* name, bool packBits);
+
+}  // namespace ik5

@@ -1,0 +1,176 @@
+// PNG files through libpng. Library errors leave by a long jump to the
+// point set in Decode or Encode, which hold only plain data; everything to
+// release lives with their callers.
+#include <png.h>
+
+#include <cstdlib>
+
+#include "imaging/common/codecs.h"
+
+namespace ik5 {
+
+namespace {
+
+// Ancillary chunks kept in memory at a time, and the largest one accepted.
+constexpr png_uint_32 kMaxCachedChunks = 1000;
+constexpr png_alloc_size_t kMaxChunkBytes = 8 * 1024 * 1024;
+
+void OnError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void OnWarning(png_structp, png_const_charp) {}
+
+// The library's state for reading or writing, with our error handlers.
+bool CreateStructs(bool reading, png_structp* png, png_infop* info) {
+  *png = reading ? png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning)
+                 : png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
+  if (!*png) return false;
+  *info = png_create_info_struct(*png);
+  return *info != nullptr;
+}
+
+struct ReadState {
+  png_structp png;
+  png_infop info;
+  PackedImage image;
+  BYTE* pixels;  // colour with alpha, before it is laid over white
+  BYTE** rows;
+};
+
+// Lays rows of blue, green, red, alpha over white into the 24-bit image.
+void CompositeRows(const BYTE* pixels, int firstRow, int rowCount, const PackedImage& image) {
+  for (int r = 0; r < rowCount; ++r) {
+    const BYTE* src = pixels + std::size_t(r) * std::size_t(image.width) * 4;
+    BYTE* dst = image.Row(firstRow + r);
+    for (int x = 0; x < image.width; ++x, src += 4, dst += 3) {
+      for (int c = 0; c < 3; ++c) dst[c] = CompositeOnWhite(src[c], src[3]);
+    }
+  }
+}
+
+bool Decode(std::FILE* file, ReadState* s) {
+  if (!CreateStructs(true, &s->png, &s->info)) return false;
+  png_structp png = s->png;
+  png_infop info = s->info;
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_init_io(png, file);
+  png_set_user_limits(png, kMaxImageDimension, kMaxImageDimension);
+  png_set_chunk_cache_max(png, kMaxCachedChunks);
+  png_set_chunk_malloc_max(png, kMaxChunkBytes);
+  png_read_info(png, info);
+
+  const png_uint_32 width = png_get_image_width(png, info);
+  const png_uint_32 height = png_get_image_height(png, info);
+  const int depth = png_get_bit_depth(png, info);
+  const int colourType = png_get_color_type(png, info);
+  if (!IsAcceptableImageSize(width, height)) return false;
+  const bool transparency = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+
+  // Palette and grey images without transparency stay indexed; all others
+  // become blue, green, red (and alpha).
+  int bits = 24;
+  if (colourType == PNG_COLOR_TYPE_PALETTE && !transparency) {
+    bits = 8;
+    if (depth < 8) png_set_packing(png);
+  } else if (colourType == PNG_COLOR_TYPE_GRAY && !transparency) {
+    bits = 8;
+    if (depth < 8) png_set_packing(png);
+    if (depth == 16) png_set_strip_16(png);
+  } else {
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_bgr(png);
+  }
+  const int passes = png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  const int channels = png_get_channels(png, info);
+  const bool alpha = bits == 24 && channels == 4;
+  if ((bits == 8 && channels != 1) || (bits == 24 && channels != 3 && !alpha) ||
+      png_get_rowbytes(png, info) != std::size_t(width) * std::size_t(channels))
+    return false;
+
+  if (!NewPackedImage(int(width), int(height), bits, &s->image)) return false;
+  const PackedImage& image = s->image;
+  if (bits == 8 && colourType == PNG_COLOR_TYPE_PALETTE) {
+    png_colorp palette = nullptr;
+    int count = 0;
+    if (!png_get_PLTE(png, info, &palette, &count)) return false;
+    for (int i = 0; i < count && i < 256; ++i)
+      image.table[i] = RGBQUAD{palette[i].blue, palette[i].green, palette[i].red, 0};
+  } else if (bits == 8) {
+    SetGreyTable(image.table, depth == 16 ? 8 : depth, false);
+  }
+
+  // Rows with alpha go through a buffer: one row at a time, or the whole
+  // picture when the passes of an interlaced file come back to every row.
+  const int bufferRows = alpha ? (passes > 1 ? int(height) : 1) : 0;
+  if (bufferRows) {
+    s->pixels = static_cast<BYTE*>(std::malloc(std::size_t(width) * 4 * std::size_t(bufferRows)));
+    if (!s->pixels) return false;
+  }
+  if (passes == 1) {
+    for (int y = 0; y < int(height); ++y) {
+      png_read_row(png, alpha ? s->pixels : image.Row(y), nullptr);
+      if (alpha) CompositeRows(s->pixels, y, 1, image);
+    }
+  } else {
+    s->rows = static_cast<BYTE**>(std::malloc(sizeof(BYTE*) * height));
+    if (!s->rows) return false;
+    for (int y = 0; y < int(height); ++y)
+      s->rows[y] = alpha ? s->pixels + std::size_t(y) * width * 4 : image.Row(y);
+    png_read_image(png, s->rows);
+    if (alpha) CompositeRows(s->pixels, 0, int(height), image);
+  }
+  // The rest of the file must be sound too (a truncated end is a damaged file).
+  png_read_end(png, nullptr);
+  return true;
+}
+
+struct WriteState {
+  png_structp png;
+  png_infop info;
+  BYTE** rows;
+};
+
+bool Encode(const PackedImage& image, std::FILE* file, bool interlace, WriteState* s) {
+  if (!CreateStructs(false, &s->png, &s->info)) return false;
+  png_structp png = s->png;
+  png_infop info = s->info;
+  if (setjmp(png_jmpbuf(png))) return false;
+  s->rows = static_cast<BYTE**>(std::malloc(sizeof(BYTE*) * std::size_t(image.height)));
+  if (!s->rows) return false;
+  for (int y = 0; y < image.height; ++y) s->rows[y] = image.Row(y);
+  png_init_io(png, file);
+  png_set_IHDR(png, info, png_uint_32(image.width), png_uint_32(image.height), 8, PNG_COLOR_TYPE_RGB,
+               interlace ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  png_set_bgr(png);
+  png_write_image(png, s->rows);  // runs the interlace passes itself
+  png_write_end(png, info);
+  return true;
+}
+
+}  // namespace
+
+HGLOBAL LoadPng(std::FILE* file) {
+  ReadState state{};
+  const bool ok = Decode(file, &state);
+  png_destroy_read_struct(&state.png, &state.info, nullptr);
+  std::free(state.pixels);
+  std::free(state.rows);
+  if (!ok) {
+    DiscardPackedImage(&state.image);
+    return nullptr;
+  }
+  return state.image.handle;
+}
+
+bool SavePng(const PackedImage& image, std::FILE* file, bool interlace) {
+  WriteState state{};
+  const bool ok = Encode(image, file, interlace, &state);
+  png_destroy_write_struct(&state.png, &state.info);
+  std::free(state.rows);
+  return ok;
+}
+
+}  // namespace ik5

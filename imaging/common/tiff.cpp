@@ -1,0 +1,352 @@
+// TIFF files through libtiff. Grey, palette and RGB images of the usual
+// depths are decoded here row by row, so that grey and palette images keep
+// their indices and alpha is laid over white exactly; everything else goes
+// through libtiff's RGBA decoding. libtiff says nothing on its own: its
+// messages are dropped.
+#include <tiffio.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "imaging/common/codecs.h"
+
+namespace ik5 {
+
+namespace {
+
+// Decoded tile buffers larger than this are refused (real files use tiles
+// of a few hundred pixels).
+constexpr tmsize_t kMaxTileBytes = tmsize_t(256) * 1024 * 1024;
+// Rows decoded at a time through libtiff's RGBA decoding.
+constexpr std::uint32_t kRgbaBandRows = 64;
+
+int Silence(TIFF*, void*, const char*, const char*, va_list) { return 1; }
+
+struct TiffCloser {
+  void operator()(TIFF* tif) const { TIFFClose(tif); }
+};
+using TiffHandle = std::unique_ptr<TIFF, TiffCloser>;
+
+// Opens a TIFF on a duplicate of fd (libtiff closes what it is given).
+TiffHandle OpenTiff(int fd, const char* name, const char* mode) {
+  // Messages that reach libtiff without a file go to its global handlers.
+  TIFFSetErrorHandler(nullptr);
+  TIFFSetWarningHandler(nullptr);
+  TIFFSetErrorHandlerExt(nullptr);
+  TIFFSetWarningHandlerExt(nullptr);
+  int copy = ::dup(fd);
+  if (copy < 0) return nullptr;
+  TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
+  if (!options) {
+    ::close(copy);
+    return nullptr;
+  }
+  TIFFOpenOptionsSetErrorHandlerExtR(options, Silence, nullptr);
+  TIFFOpenOptionsSetWarningHandlerExtR(options, Silence, nullptr);
+  TIFF* tif = TIFFFdOpenExt(copy, name, mode, options);
+  TIFFOpenOptionsFree(options);
+  if (!tif) ::close(copy);
+  return TiffHandle(tif);
+}
+
+// How stored rows and columns map onto the picture.
+struct Orientation {
+  bool flipRows = false;
+  bool flipColumns = false;
+};
+
+Orientation ReadOrientation(TIFF* tif) {
+  std::uint16_t value = ORIENTATION_TOPLEFT;
+  TIFFGetFieldDefaulted(tif, TIFFTAG_ORIENTATION, &value);
+  // The turned orientations are read like their unturned partners, as
+  // libtiff's own decoding does.
+  switch (value) {
+    case ORIENTATION_TOPRIGHT:
+    case ORIENTATION_RIGHTTOP:
+      return {false, true};
+    case ORIENTATION_BOTRIGHT:
+    case ORIENTATION_RIGHTBOT:
+      return {true, true};
+    case ORIENTATION_BOTLEFT:
+    case ORIENTATION_LEFTBOT:
+      return {true, false};
+    default:
+      return {false, false};
+  }
+}
+
+enum class Kind { Grey, Palette, Rgb, Other };
+
+struct TiffLayout {
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+  std::uint16_t bits = 0;
+  std::uint16_t samples = 0;
+  std::uint16_t photometric = 0;
+  Kind kind = Kind::Other;
+  int alphaSample = -1;  // index of the alpha sample in a pixel, -1 for none
+  bool associatedAlpha = false;
+  Orientation orientation;
+};
+
+TiffLayout ReadLayout(TIFF* tif) {
+  TiffLayout l;
+  std::uint16_t planar = PLANARCONFIG_CONTIG;
+  std::uint16_t format = SAMPLEFORMAT_UINT;
+  TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &l.width);
+  TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &l.height);
+  TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &l.bits);
+  TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &l.samples);
+  TIFFGetFieldDefaulted(tif, TIFFTAG_PLANARCONFIG, &planar);
+  TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLEFORMAT, &format);
+  if (!TIFFGetField(tif, TIFFTAG_PHOTOMETRIC, &l.photometric)) return l;
+  l.orientation = ReadOrientation(tif);
+
+  std::uint16_t extraCount = 0;
+  std::uint16_t* extraTypes = nullptr;
+  TIFFGetFieldDefaulted(tif, TIFFTAG_EXTRASAMPLES, &extraCount, &extraTypes);
+  const int colours = l.photometric == PHOTOMETRIC_RGB ? 3 : 1;
+  if (extraCount > 0 && extraTypes && colours + extraCount == l.samples &&
+      (extraTypes[0] == EXTRASAMPLE_ASSOCALPHA || extraTypes[0] == EXTRASAMPLE_UNASSALPHA)) {
+    l.alphaSample = colours;
+    l.associatedAlpha = extraTypes[0] == EXTRASAMPLE_ASSOCALPHA;
+  }
+
+  if (format != SAMPLEFORMAT_UINT || (planar != PLANARCONFIG_CONTIG && l.samples > 1)) return l;
+  const bool wholeBytes = l.bits == 8 || l.bits == 16;
+  switch (l.photometric) {
+    case PHOTOMETRIC_MINISBLACK:
+    case PHOTOMETRIC_MINISWHITE:
+      if ((l.samples == 1 && (l.bits <= 2 || l.bits == 4 || wholeBytes)) ||
+          (l.samples == 2 && l.alphaSample == 1 && wholeBytes))
+        l.kind = Kind::Grey;
+      break;
+    case PHOTOMETRIC_PALETTE:
+      if (l.samples == 1 && (l.bits <= 2 || l.bits == 4 || l.bits == 8)) l.kind = Kind::Palette;
+      break;
+    case PHOTOMETRIC_RGB:
+      if (l.samples >= 3 && wholeBytes) l.kind = Kind::Rgb;
+      break;
+    default:
+      break;
+  }
+  if (l.bits == 0) l.kind = Kind::Other;
+  return l;
+}
+
+// Decoded stored rows, in order, from strips or tiles.
+class RowReader {
+ public:
+  RowReader(TIFF* tif, const TiffLayout& layout) : tif_(tif), layout_(layout) {}
+
+  bool Start() {
+    rowBytes_ = (std::size_t(layout_.width) * layout_.samples * layout_.bits + 7) / 8;
+    if (TIFFScanlineSize64(tif_) != rowBytes_) return false;
+    if (!TIFFIsTiled(tif_)) {
+      row_.resize(rowBytes_);
+      return true;
+    }
+    if (!TIFFGetField(tif_, TIFFTAG_TILEWIDTH, &tileWidth_) || !TIFFGetField(tif_, TIFFTAG_TILELENGTH, &tileHeight_) ||
+        tileWidth_ == 0 || tileHeight_ == 0)
+      return false;
+    const tmsize_t tileBytes = TIFFTileSize(tif_);
+    tileRowBytes_ = std::size_t(TIFFTileRowSize(tif_));
+    if (tileBytes <= 0 || tileBytes > kMaxTileBytes || tileRowBytes_ == 0 ||
+        (std::uint64_t(tileWidth_) * layout_.samples * layout_.bits) % 8 != 0)
+      return false;
+    tile_.resize(std::size_t(tileBytes));
+    band_.resize(rowBytes_ * std::min(tileHeight_, layout_.height));
+    return true;
+  }
+
+  // Stored row r; rows must be asked for in order.
+  const BYTE* Row(std::uint32_t r) {
+    if (tileHeight_ == 0) return TIFFReadScanline(tif_, row_.data(), r, 0) < 0 ? nullptr : row_.data();
+    if (r % tileHeight_ == 0 && !FillBand(r)) return nullptr;
+    return band_.data() + std::size_t(r % tileHeight_) * rowBytes_;
+  }
+
+ private:
+  bool FillBand(std::uint32_t top) {
+    const std::uint32_t rows = std::min(tileHeight_, layout_.height - top);
+    const std::size_t pixelBits = std::size_t(layout_.samples) * layout_.bits;
+    for (std::uint32_t left = 0; left < layout_.width; left += tileWidth_) {
+      if (TIFFReadTile(tif_, tile_.data(), left, top, 0, 0) < 0) return false;
+      const std::uint32_t columns = std::min(tileWidth_, layout_.width - left);
+      const std::size_t offset = left * pixelBits / 8;
+      const std::size_t bytes = (columns * pixelBits + 7) / 8;
+      for (std::uint32_t r = 0; r < rows; ++r)
+        std::memcpy(band_.data() + r * rowBytes_ + offset, tile_.data() + r * tileRowBytes_, bytes);
+    }
+    return true;
+  }
+
+  TIFF* tif_;
+  const TiffLayout& layout_;
+  std::size_t rowBytes_ = 0;
+  std::uint32_t tileWidth_ = 0;
+  std::uint32_t tileHeight_ = 0;
+  std::size_t tileRowBytes_ = 0;
+  std::vector<BYTE> row_;
+  std::vector<BYTE> tile_;
+  std::vector<BYTE> band_;
+};
+
+// Sample i of a decoded row (counting samples across pixels), reduced to
+// 8 bits for 16-bit samples; sub-byte samples are returned as stored.
+unsigned Sample(const BYTE* row, std::size_t i, int bits) {
+  switch (bits) {
+    case 8:
+      return row[i];
+    case 16: {
+      std::uint16_t v;
+      std::memcpy(&v, row + 2 * i, 2);  // libtiff hands out native byte order
+      return v >> 8;
+    }
+    default: {
+      const std::size_t bit = i * std::size_t(bits);
+      return (row[bit / 8] >> (8 - bits - int(bit % 8))) & ((1u << bits) - 1);
+    }
+  }
+}
+
+// The colour map of a palette file as 8-bit values. Some writers store
+// 8-bit values in the 16-bit entries; a map with no value above 255 is
+// taken as such.
+bool ReadPalette(TIFF* tif, int bits, RGBQUAD* table) {
+  std::uint16_t* red = nullptr;
+  std::uint16_t* green = nullptr;
+  std::uint16_t* blue = nullptr;
+  if (!TIFFGetField(tif, TIFFTAG_COLORMAP, &red, &green, &blue) || !red || !green || !blue) return false;
+  const int count = 1 << bits;
+  int shift = 0;
+  for (int i = 0; i < count; ++i)
+    if (red[i] > 255 || green[i] > 255 || blue[i] > 255) shift = 8;
+  for (int i = 0; i < count; ++i)
+    table[i] = RGBQUAD{BYTE(blue[i] >> shift), BYTE(green[i] >> shift), BYTE(red[i] >> shift), 0};
+  return true;
+}
+
+BYTE LayOverWhite(unsigned c, unsigned a, bool associated) {
+  return associated ? CompositePremultipliedOnWhite(c, a) : CompositeOnWhite(c, a);
+}
+
+// Grey, palette and RGB images, row by row.
+bool DecodeRows(TIFF* tif, const TiffLayout& l, PackedImage* image) {
+  const bool indexed = l.alphaSample < 0 && l.kind != Kind::Rgb;
+  if (!NewPackedImage(int(l.width), int(l.height), indexed ? 8 : 24, image)) return false;
+  const bool whiteIsZero = l.photometric == PHOTOMETRIC_MINISWHITE;
+  if (l.kind == Kind::Palette && !ReadPalette(tif, l.bits, image->table)) return false;
+  if (l.kind == Kind::Grey && indexed) SetGreyTable(image->table, l.bits == 16 ? 8 : l.bits, whiteIsZero);
+  RowReader reader(tif, l);
+  if (!reader.Start()) return false;
+  for (std::uint32_t r = 0; r < l.height; ++r) {
+    const BYTE* src = reader.Row(r);
+    if (!src) return false;
+    BYTE* dst = image->Row(int(l.orientation.flipRows ? l.height - 1 - r : r));
+    for (std::uint32_t sx = 0; sx < l.width; ++sx) {
+      const std::uint32_t x = l.orientation.flipColumns ? l.width - 1 - sx : sx;
+      const std::size_t first = std::size_t(sx) * l.samples;
+      if (indexed) {
+        dst[x] = BYTE(Sample(src, first, l.bits));
+        continue;
+      }
+      unsigned bgr[3];
+      if (l.kind == Kind::Rgb) {
+        for (int c = 0; c < 3; ++c) bgr[2 - c] = Sample(src, first + c, l.bits);
+      } else {
+        unsigned v = Sample(src, first, l.bits);
+        bgr[0] = bgr[1] = bgr[2] = whiteIsZero ? 255 - v : v;
+      }
+      const unsigned a = l.alphaSample >= 0 ? Sample(src, first + l.alphaSample, l.bits) : 255;
+      for (int c = 0; c < 3; ++c) dst[3 * x + c] = LayOverWhite(bgr[c], a, l.associatedAlpha);
+    }
+  }
+  return true;
+}
+
+// Any other image libtiff can turn into RGBA, a band of rows at a time.
+// Its RGBA samples come multiplied by their alpha.
+bool DecodeRgba(TIFF* tif, const TiffLayout& l, PackedImage* image) {
+  char message[1024] = "";
+  if (!TIFFRGBAImageOK(tif, message)) return false;
+  TIFFRGBAImage rgba;
+  if (!TIFFRGBAImageBegin(&rgba, tif, 1, message)) return false;
+  // Ask for the file's own vertical order so that bands come out in stored
+  // order; columns are put right by libtiff.
+  rgba.req_orientation = l.orientation.flipRows ? ORIENTATION_BOTLEFT : ORIENTATION_TOPLEFT;
+  bool ok = rgba.width == l.width && rgba.height == l.height &&
+            NewPackedImage(int(l.width), int(l.height), 24, image);
+  std::vector<std::uint32_t> band;
+  if (ok) band.resize(std::size_t(l.width) * std::min(kRgbaBandRows, l.height));
+  for (std::uint32_t top = 0; ok && top < l.height; top += kRgbaBandRows) {
+    const std::uint32_t rows = std::min(kRgbaBandRows, l.height - top);
+    rgba.row_offset = int(top);
+    rgba.col_offset = 0;
+    ok = TIFFRGBAImageGet(&rgba, band.data(), l.width, rows) != 0;
+    for (std::uint32_t r = 0; ok && r < rows; ++r) {
+      const std::uint32_t stored = top + r;
+      BYTE* dst = image->Row(int(l.orientation.flipRows ? l.height - 1 - stored : stored));
+      const std::uint32_t* src = band.data() + std::size_t(r) * l.width;
+      for (std::uint32_t x = 0; x < l.width; ++x) {
+        const unsigned a = TIFFGetA(src[x]);
+        dst[3 * x] = CompositePremultipliedOnWhite(TIFFGetB(src[x]), a);
+        dst[3 * x + 1] = CompositePremultipliedOnWhite(TIFFGetG(src[x]), a);
+        dst[3 * x + 2] = CompositePremultipliedOnWhite(TIFFGetR(src[x]), a);
+      }
+    }
+  }
+  TIFFRGBAImageEnd(&rgba);
+  return ok;
+}
+
+}  // namespace
+
+HGLOBAL LoadTiff(int fd, const char* name) {
+  TiffHandle tif = OpenTiff(fd, name, "rm");
+  if (!tif) return nullptr;
+  const TiffLayout layout = ReadLayout(tif.get());
+  if (!IsAcceptableImageSize(layout.width, layout.height)) return nullptr;
+  PackedImage image{};
+  const bool ok = layout.kind == Kind::Other ? DecodeRgba(tif.get(), layout, &image)
+                                             : DecodeRows(tif.get(), layout, &image);
+  if (!ok) {
+    DiscardPackedImage(&image);
+    return nullptr;
+  }
+  return image.handle;
+}
+
+bool SaveTiff(const PackedImage& image, int fd, const char* name, bool packBits) {
+  TiffHandle tif = OpenTiff(fd, name, "w");
+  if (!tif) return false;
+  TIFF* t = tif.get();
+  const bool tagsSet =
+      TIFFSetField(t, TIFFTAG_IMAGEWIDTH, std::uint32_t(image.width)) &&
+      TIFFSetField(t, TIFFTAG_IMAGELENGTH, std::uint32_t(image.height)) &&
+      TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, 8) && TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, 3) &&
+      TIFFSetField(t, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB) &&
+      TIFFSetField(t, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG) &&
+      TIFFSetField(t, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT) &&
+      TIFFSetField(t, TIFFTAG_COMPRESSION, packBits ? COMPRESSION_PACKBITS : COMPRESSION_NONE) &&
+      TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(t, 0));
+  if (!tagsSet) return false;
+  std::vector<BYTE> row(std::size_t(image.width) * 3);
+  for (int y = 0; y < image.height; ++y) {
+    const BYTE* src = image.Row(y);
+    for (int x = 0; x < image.width; ++x) {
+      row[3 * x] = src[3 * x + 2];
+      row[3 * x + 1] = src[3 * x + 1];
+      row[3 * x + 2] = src[3 * x];
+    }
+    if (TIFFWriteScanline(t, row.data(), std::uint32_t(y), 0) < 0) return false;
+  }
+  // Write the directory now: a failure inside the final close would go unseen.
+  return TIFFFlush(t) == 1;
+}
+
+}  // namespace ik5

@@ -1,0 +1,332 @@
+// Damaged, cut-short and hostile files: every reader returns null without
+// crashing, hanging or allocating for a size it refuses.
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <random>
+
+#include "tests/imaging/bmp_builder.h"
+#include "tests/imaging/imaging_support.h"
+
+#include <cstdio>
+#include <jpeglib.h>
+
+namespace {
+
+class BrokenFilesTest : public ImagingTest {
+ protected:
+  // Loads bytes written to a file; the result must be null.
+  void ExpectRefused(const std::vector<unsigned char>& bytes, const std::string& what) {
+    Packed image = LoadImage(dir.Write("broken", bytes));
+    EXPECT_FALSE(image) << what;
+  }
+};
+
+struct Sample {
+  std::string name;
+  std::vector<unsigned char> bytes;
+  bool checksummed;  // every damage is detectable
+};
+
+// One sound file of each kind the readers take.
+std::vector<Sample> Samples(const TempDir& dir) {
+  Packed image = MakeImage(12, 9, PatternPixels(12, 9));
+  std::vector<Sample> samples;
+  auto add = [&](const std::string& name, bool checksummed, const std::function<int(const std::string&)>& save) {
+    const std::string path = dir.File("sample-" + name);
+    EXPECT_EQ(save(path), 1) << name;
+    samples.push_back({name, TempDir::Read(path), checksummed});
+  };
+  add("bmp", false, [&](const std::string& p) { return SaveBmp(p, image.get()); });
+  add("jpeg", false, [&](const std::string& p) { return SaveJpeg(p, image.get(), 0, 90); });
+  add("jpeg-progressive", false, [&](const std::string& p) { return SaveJpeg(p, image.get(), 1, 90); });
+  add("png", true, [&](const std::string& p) { return SavePng(p, image.get(), 0); });
+  add("png-interlaced", true, [&](const std::string& p) { return SavePng(p, image.get(), 1); });
+  add("tiff", false, [&](const std::string& p) { return SaveTiff(p, image.get(), 0); });
+  add("tiff-packbits", false, [&](const std::string& p) { return SaveTiff(p, image.get(), 5); });
+  BmpFile rle;
+  rle.width = 4;
+  rle.height = 2;
+  rle.bits = 8;
+  rle.compression = BI_RLE8;
+  rle.palette = {{1, 2, 3}, {4, 5, 6}};
+  rle.pixels = {4, 1, 0, 0, 2, 0, 0, 3, 1, 0, 1, 0, 0, 1};
+  samples.push_back({"bmp-rle8", rle.Bytes(), false});
+  for (const Sample& s : samples) EXPECT_TRUE(LoadImage(dir.Write("sound", s.bytes))) << s.name << " is not sound";
+  return samples;
+}
+
+// A little-endian TIFF with its directory first and the pixel data after
+// it. Tags are given in ascending order; the value of tag 273 or 324 (the
+// data's offset) is filled in.
+struct TiffTag {
+  std::uint16_t tag;
+  std::uint16_t type;  // 3 SHORT, 4 LONG
+  std::uint32_t value;
+};
+
+std::vector<unsigned char> HandTiff(const std::vector<TiffTag>& tags, const std::vector<unsigned char>& data) {
+  ByteWriter w;
+  w.U8('I').U8('I').U16(42).U32(8).U16(unsigned(tags.size()));
+  const std::uint32_t dataOffset = 8 + 2 + 12 * std::uint32_t(tags.size()) + 4;
+  for (const TiffTag& t : tags) {
+    const std::uint32_t value = (t.tag == 273 || t.tag == 324) ? dataOffset : t.value;
+    w.U16(t.tag).U16(t.type).U32(1);
+    if (t.type == 3) {
+      w.U16(value).U16(0);
+    } else {
+      w.U32(value);
+    }
+  }
+  w.U32(0);
+  return w.Append(data).bytes;
+}
+
+// The tags of a w x h grey picture that come before the layout's own.
+std::vector<TiffTag> GreyTags(std::uint32_t width, std::uint32_t height) {
+  return {{256, 4, width}, {257, 4, height}, {258, 3, 8}, {259, 3, 1}, {262, 3, 1}};
+}
+
+// A grey picture in one strip.
+std::vector<unsigned char> GreyTiff(std::uint32_t width, std::uint32_t height, const std::vector<unsigned char>& data) {
+  std::vector<TiffTag> tags = GreyTags(width, height);
+  tags.insert(tags.end(), {{273, 4, 0}, {277, 3, 1}, {278, 4, height}, {279, 4, width * height}});
+  return HandTiff(tags, data);
+}
+
+std::vector<unsigned char> HandPng(std::uint32_t width, std::uint32_t height, int colourType,
+                                   const std::vector<unsigned char>& raw) {
+  ByteWriter ihdr;
+  ihdr.U32BE(width).U32BE(height).U8(8).U8(colourType).U8(0).U8(0).U8(0);
+  std::vector<unsigned char> packed(compressBound(uLong(raw.size())));
+  uLongf packedSize = uLongf(packed.size());
+  compress(packed.data(), &packedSize, raw.data(), uLong(raw.size()));
+  packed.resize(packedSize);
+  ByteWriter png;
+  png.Append({0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'});
+  return png.Append(PngChunk("IHDR", ihdr.bytes)).Append(PngChunk("IDAT", packed)).Append(PngChunk("IEND", {})).bytes;
+}
+
+// A saved JPEG with fields of its frame header replaced.
+std::vector<unsigned char> PatchedJpeg(std::vector<unsigned char> jpeg, int precision, int height, int width) {
+  for (std::size_t i = 0; i + 9 < jpeg.size(); ++i) {
+    if (jpeg[i] == 0xFF && (jpeg[i + 1] == 0xC0 || jpeg[i + 1] == 0xC2)) {
+      jpeg[i + 4] = static_cast<unsigned char>(precision);
+      jpeg[i + 5] = static_cast<unsigned char>(height >> 8);
+      jpeg[i + 6] = static_cast<unsigned char>(height & 255);
+      jpeg[i + 7] = static_cast<unsigned char>(width >> 8);
+      jpeg[i + 8] = static_cast<unsigned char>(width & 255);
+      return jpeg;
+    }
+  }
+  ADD_FAILURE() << "no frame header";
+  return jpeg;
+}
+
+}  // namespace
+
+TEST_F(BrokenFilesTest, EveryCutShortFileIsRefused) {
+  for (const Sample& s : Samples(dir)) {
+    const std::size_t n = s.bytes.size();
+    for (std::size_t length : {std::size_t(0), std::size_t(1), std::size_t(2), std::size_t(4), std::size_t(8),
+                               std::size_t(13), std::size_t(30), std::size_t(60), n / 4, n / 2, 3 * n / 4, n - 2,
+                               n - 1}) {
+      if (length >= n) continue;
+      ExpectRefused({s.bytes.begin(), s.bytes.begin() + std::ptrdiff_t(length)},
+                    s.name + " cut to " + std::to_string(length) + " of " + std::to_string(n));
+    }
+  }
+}
+
+// Damage the reader cannot see (a changed pixel value) may load; anything
+// it returns is a sound packed image. PNG checksums everything, so every
+// damaged PNG is refused.
+TEST_F(BrokenFilesTest, DamagedFilesLoadSoundOrNotAtAll) {
+  for (const Sample& s : Samples(dir)) {
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+      std::mt19937 random(seed);
+      std::vector<unsigned char> bytes = s.bytes;
+      // Odd seeds flip one bit, even ones overwrite eight random bytes.
+      if (seed % 2) {
+        const std::size_t bit = random() % (bytes.size() * 8);
+        bytes[bit / 8] ^= static_cast<unsigned char>(1u << (bit % 8));
+      } else {
+        for (int k = 0; k < 8; ++k) bytes[random() % bytes.size()] = static_cast<unsigned char>(random());
+      }
+      if (bytes == s.bytes) continue;
+      Packed image = LoadImage(dir.Write("damaged", bytes));
+      const std::string what = s.name + " seed " + std::to_string(seed);
+      if (s.checksummed) {
+        EXPECT_FALSE(image) << what;
+      } else if (image) {
+        EXPECT_TRUE(image.WellFormed()) << what;
+      }
+    }
+  }
+}
+
+TEST_F(BrokenFilesTest, HugeAndEmptySizesAreRefused) {
+  std::vector<unsigned char> jpeg;
+  {
+    Packed image = MakeImage(16, 16, PatternPixels(16, 16));
+    ASSERT_EQ(SaveJpeg(dir.File("s.jpg"), image.get(), 0, 90), 1);
+    jpeg = TempDir::Read(dir.File("s.jpg"));
+  }
+  const std::vector<unsigned char> few(64, 7);
+  auto bmp = [&](std::int32_t w, std::int32_t h) {
+    BmpFile f;
+    f.width = w;
+    f.height = h;
+    f.pixels = few;
+    return f.Bytes();
+  };
+  const std::pair<std::string, std::vector<unsigned char>> cases[] = {
+      {"bmp 100000 x 100000", bmp(100000, 100000)},
+      {"bmp 100000 x -100000", bmp(100000, -100000)},
+      {"bmp height -2^31", bmp(5, INT32_MIN)},
+      // Within the limit but far longer than the file: refused before allocating.
+      {"bmp 30000 x 30000 without its rows", bmp(kMaxImageDimension, kMaxImageDimension)},
+      {"bmp width 0", bmp(0, 5)},
+      {"bmp height 0", bmp(5, 0)},
+      {"bmp width -5", bmp(-5, 5)},
+      {"png 100000 x 100000", HandPng(100000, 100000, 2, few)},
+      {"png 30001 x 1", HandPng(kMaxImageDimension + 1, 1, 2, few)},
+      {"png 30000 x 64 without its rows", HandPng(kMaxImageDimension, 64, 2, few)},
+      {"png width 0", HandPng(0, 5, 2, few)},
+      {"png height 0", HandPng(5, 0, 2, few)},
+      {"tiff 100000 x 100000", GreyTiff(100000, 100000, few)},
+      {"tiff 30000 x 64 without its rows", GreyTiff(kMaxImageDimension, 64, few)},
+      {"tiff width 0", GreyTiff(0, 5, few)},
+      {"tiff height 0", GreyTiff(5, 0, few)},
+      {"jpeg 65000 x 65000", PatchedJpeg(jpeg, 8, 65000, 65000)},
+      {"jpeg 30000 x 64 without its data", PatchedJpeg(jpeg, 8, 64, kMaxImageDimension)},
+      {"jpeg height 0", PatchedJpeg(jpeg, 8, 0, 16)},
+      {"jpeg width 0", PatchedJpeg(jpeg, 8, 16, 0)},
+      {"jpeg 12-bit samples", PatchedJpeg(jpeg, 12, 16, 16)},
+  };
+  for (const auto& [what, bytes] : cases) ExpectRefused(bytes, what);
+}
+
+TEST_F(BrokenFilesTest, FilesOfNoKnownKindAreRefused) {
+  const std::pair<std::string, std::vector<unsigned char>> cases[] = {
+      {"empty", {}},
+      {"text", {'h', 'e', 'l', 'l', 'o', '\n'}},
+      {"bmp magic only", {'B', 'M'}},
+      {"bmp magic and junk", {'B', 'M', 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}},
+      {"png magic and junk", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H'}},
+      {"tiff magic and junk", {'I', 'I', 42, 0, 0xFF, 0xFF, 0xFF, 0x7F, 1, 2, 3}},
+      {"big-endian tiff magic", {'M', 'M', 0, 42, 0, 0, 0, 8, 0, 0}},
+      {"jpeg magic and junk", {0xFF, 0xD8, 0xFF, 0xE0, 0, 2, 0xFF, 0xD9}},
+  };
+  for (const auto& [what, bytes] : cases) ExpectRefused(bytes, what);
+
+  auto load = ImagingEntry<PFN_IK5FileLoad>("IK5FileLoad");
+  ASSERT_NE(load, nullptr);
+  EXPECT_EQ(load(dir.File("missing.bmp").c_str(), 0, 0, "", "", ""), nullptr);
+  EXPECT_EQ(load(dir.path().c_str(), 0, 0, "", "", ""), nullptr);  // a folder
+  EXPECT_EQ(load("", 0, 0, "", "", ""), nullptr);
+  EXPECT_EQ(load(nullptr, 0, 0, "", "", ""), nullptr);
+  // A pipe with no writer must not block the reader.
+  const std::string fifo = dir.File("pipe");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(load(fifo.c_str(), 0, 0, "", "", ""), nullptr);
+}
+
+TEST_F(BrokenFilesTest, BmpLayoutsTheReaderDoesNotTakeAreRefused) {
+  auto make = [](int bits, std::uint32_t compression, std::int32_t height = 2) {
+    BmpFile f;
+    f.width = 4;
+    f.height = height;
+    f.bits = bits;
+    f.compression = compression;
+    f.pixels = std::vector<unsigned char>(64, 0);
+    if (bits <= 8) f.palette = {{0, 0, 0}, {255, 255, 255}};
+    return f;
+  };
+  BmpFile gappyMask = make(16, BI_BITFIELDS);
+  gappyMask.masks = {0xF00F, 0x00F0, 0x0F00};
+  BmpFile os2Huffman = make(1, 3);
+  os2Huffman.headerSize = 64;
+  std::vector<unsigned char> unknownHeader = make(24, BI_RGB).Bytes();
+  unknownHeader[14] = 20;
+  std::vector<unsigned char> offsetPastEnd = make(24, BI_RGB).Bytes();
+  offsetPastEnd[10] = 0xF0;
+  std::vector<unsigned char> offsetInHeader = make(24, BI_RGB).Bytes();
+  offsetInHeader[10] = 20;
+  BmpFile unfinishedRuns = make(8, BI_RLE8);
+  unfinishedRuns.pixels = {4, 1, 0, 0, 3, 1};  // the second row never ends
+  BmpFile literalPastEnd = make(8, BI_RLE8);
+  literalPastEnd.pixels = {0, 200, 1, 2, 3};
+  const std::pair<std::string, std::vector<unsigned char>> cases[] = {
+      {"2-bit", make(2, BI_RGB).Bytes()},
+      {"RLE8 at 4 bits", make(4, BI_RLE8).Bytes()},
+      {"RLE4 at 8 bits", make(8, BI_RLE4).Bytes()},
+      {"RLE top-down", make(8, BI_RLE8, -2).Bytes()},
+      {"bit fields at 24 bits", make(24, BI_BITFIELDS).Bytes()},
+      {"embedded JPEG", make(24, 4).Bytes()},
+      {"mask with a gap", gappyMask.Bytes()},
+      {"OS/2 Huffman", os2Huffman.Bytes()},
+      {"unknown header size", unknownHeader},
+      {"pixel offset past the end", offsetPastEnd},
+      {"pixel offset inside the header", offsetInHeader},
+      {"runs that stop early", unfinishedRuns.Bytes()},
+      {"literal run past the data", literalPastEnd.Bytes()},
+  };
+  for (const auto& [what, bytes] : cases) ExpectRefused(bytes, what);
+}
+
+TEST_F(BrokenFilesTest, TiffTilesTooLargeToHoldAreRefused) {
+  // An 8 x 8 grey picture in one tile of the given side.
+  auto tiled = [](std::uint32_t side) {
+    std::vector<TiffTag> tags = GreyTags(8, 8);
+    tags.insert(tags.end(), {{277, 3, 1}, {322, 4, side}, {323, 4, side}, {324, 4, 0}, {325, 4, 256}});
+    return HandTiff(tags, std::vector<unsigned char>(256, 1));
+  };
+  ExpectRefused(tiled(1u << 18), "tile of 2^18 x 2^18");
+  // A sane tile loads, so the tile size is what is refused.
+  Packed sane = LoadImage(dir.Write("sane.tif", tiled(16)));
+  ASSERT_TRUE(sane);
+  EXPECT_EQ(sane.Pixel(7, 7), (Rgb{1, 1, 1}));
+}
+
+// A progressive file of more scans than any real one would keep the
+// decoder busy for each of them; it is refused, the usual kind loads.
+TEST_F(BrokenFilesTest, JpegWithAnAbsurdNumberOfScansIsRefused) {
+  auto write = [&](const std::string& path, int refinements) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    jpeg_compress_struct cinfo;
+    jpeg_error_mgr errors;
+    cinfo.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&cinfo);
+    jpeg_stdio_dest(&cinfo, file);
+    cinfo.image_width = 16;
+    cinfo.image_height = 16;
+    cinfo.input_components = 1;
+    cinfo.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&cinfo);
+    // DC first, then each AC coefficient alone, refined bit by bit.
+    std::vector<jpeg_scan_info> scans;
+    scans.push_back({1, {0}, 0, 0, 0, 0});
+    for (int k = 1; k < 64; ++k) {
+      scans.push_back({1, {0}, k, k, 0, refinements});
+      for (int al = refinements; al > 0; --al) scans.push_back({1, {0}, k, k, al, al - 1});
+    }
+    cinfo.scan_info = scans.data();
+    cinfo.num_scans = int(scans.size());
+    jpeg_start_compress(&cinfo, TRUE);
+    std::vector<JSAMPLE> row(16);
+    for (int y = 0; y < 16; ++y) {
+      for (int x = 0; x < 16; ++x) row[x] = JSAMPLE((x * 16 + y * 5) & 255);
+      JSAMPROW r = row.data();
+      jpeg_write_scanlines(&cinfo, &r, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    std::fclose(file);
+  };
+  write(dir.File("usual.jpg"), 1);  // 127 scans
+  write(dir.File("absurd.jpg"), 8);  // 568 scans
+  EXPECT_TRUE(LoadImage(dir.File("usual.jpg")));
+  EXPECT_FALSE(LoadImage(dir.File("absurd.jpg")));
+}

@@ -1,0 +1,208 @@
+// Reading TIFF files of the usual kinds, written by libtiff.
+#include <gtest/gtest.h>
+#include <tiffio.h>
+
+#include <cstring>
+
+#include "tests/imaging/imaging_support.h"
+
+namespace {
+
+class TiffLoadTest : public ImagingTest {};
+
+const Rgb P0{10, 20, 30}, P1{200, 100, 50}, P2{0, 255, 0}, P3{255, 0, 255};
+const Rgb kWhite{255, 255, 255};
+const Rgb kHalfP1{227, 177, 152};  // (200, 100, 50) at alpha 128 over white
+
+Rgb Grey(int v) { return {v, v, v}; }
+
+// A row of 16-bit samples in the machine's byte order.
+std::vector<BYTE> Words(std::initializer_list<std::uint16_t> values) {
+  std::vector<BYTE> row(values.size() * 2);
+  std::memcpy(row.data(), std::data(values), row.size());
+  return row;
+}
+
+TiffFixture Fixture(std::uint32_t width, std::uint32_t height, int bits, int samples, int photometric,
+              std::vector<std::vector<BYTE>> rows) {
+  TiffFixture s;
+  s.width = width;
+  s.height = height;
+  s.bits = bits;
+  s.samples = samples;
+  s.photometric = photometric;
+  s.rows = std::move(rows);
+  return s;
+}
+
+TiffFixture WithAlpha(TiffFixture s, std::uint16_t kind) {
+  s.extraSamples = {kind};
+  return s;
+}
+
+using Case = LoadCase<TiffFixture>;
+
+std::vector<Case> Cases() {
+  TiffFixture palette8 = Fixture(2, 1, 8, 1, PHOTOMETRIC_PALETTE, {{3, 1}});
+  palette8.colourMap = {P0, P1, P2, P3};
+  TiffFixture palette4 = Fixture(3, 1, 4, 1, PHOTOMETRIC_PALETTE, {{0x20, 0x10}});
+  palette4.colourMap = {P0, P1, P2, P3};
+  return {
+      {"grey 8-bit", Fixture(3, 2, 8, 1, PHOTOMETRIC_MINISBLACK, {{0, 77, 255}, {1, 2, 3}}), 8,
+       {Grey(0), Grey(77), Grey(255), Grey(1), Grey(2), Grey(3)}},
+      {"grey 1-bit white is zero", Fixture(3, 1, 1, 1, PHOTOMETRIC_MINISWHITE, {{0xA0}}), 8,
+       {Grey(0), kWhite, Grey(0)}},
+      {"grey 4-bit", Fixture(2, 1, 4, 1, PHOTOMETRIC_MINISBLACK, {{0xF7}}), 8, {Grey(255), Grey(119)}},
+      {"grey 16-bit", Fixture(2, 1, 16, 1, PHOTOMETRIC_MINISBLACK, {Words({0x1234, 0xFF00})}), 8,
+       {Grey(0x12), Grey(255)}},
+      {"palette 8-bit", palette8, 8, {P3, P1}},
+      {"palette 4-bit", palette4, 8, {P2, P0, P1}},
+      {"rgb 8-bit", Fixture(2, 1, 8, 3, PHOTOMETRIC_RGB, {{1, 2, 3, 250, 128, 0}}), 24, {{1, 2, 3}, {250, 128, 0}}},
+      {"rgb 16-bit", Fixture(1, 1, 16, 3, PHOTOMETRIC_RGB, {Words({0x0102, 0x0304, 0x0506})}), 24, {{1, 3, 5}}},
+      {"rgba unassociated",
+       WithAlpha(Fixture(3, 1, 8, 4, PHOTOMETRIC_RGB, {{200, 100, 50, 128, 1, 2, 3, 255, 9, 9, 9, 0}}),
+                 EXTRASAMPLE_UNASSALPHA),
+       24, {kHalfP1, {1, 2, 3}, kWhite}},
+      {"rgba associated",
+       WithAlpha(Fixture(2, 1, 8, 4, PHOTOMETRIC_RGB, {{100, 50, 25, 128, 0, 0, 0, 0}}), EXTRASAMPLE_ASSOCALPHA), 24,
+       {kHalfP1, kWhite}},
+      {"rgba 16-bit",
+       WithAlpha(Fixture(1, 1, 16, 4, PHOTOMETRIC_RGB, {Words({0xC800, 0x6400, 0x3200, 0x8000})}),
+                 EXTRASAMPLE_UNASSALPHA),
+       24, {kHalfP1}},
+      {"grey with alpha",
+       WithAlpha(Fixture(3, 1, 8, 2, PHOTOMETRIC_MINISBLACK, {{100, 255, 100, 0, 0, 51}}), EXTRASAMPLE_UNASSALPHA), 24,
+       {Grey(100), kWhite, Grey(204)}},
+      // Ink values: none is white, full cyan leaves green and blue.
+      {"cmyk", Fixture(2, 1, 8, 4, PHOTOMETRIC_SEPARATED, {{0, 0, 0, 0, 255, 0, 0, 0}}), 24, {kWhite, {0, 255, 255}}},
+  };
+}
+
+}  // namespace
+
+TEST_F(TiffLoadTest, ReadsEveryKindWithEveryLosslessCompression) {
+  for (int compression : {COMPRESSION_NONE, COMPRESSION_PACKBITS, COMPRESSION_LZW, COMPRESSION_ADOBE_DEFLATE}) {
+    for (Case c : Cases()) {
+      SCOPED_TRACE(std::string(c.name) + " compression " + std::to_string(compression));
+      c.fixture.compression = compression;
+      const std::string path = dir.File("f.tif");
+      WriteTiff(path, c.fixture);
+      Packed image = LoadImage(path);
+      ExpectPicture(image, c.bits, int(c.fixture.width), int(c.fixture.height), c.pixels);
+    }
+  }
+}
+
+TEST_F(TiffLoadTest, PaletteFilesKeepTheirIndices) {
+  TiffFixture fixture = Fixture(3, 1, 4, 1, PHOTOMETRIC_PALETTE, {{0x20, 0x10}});
+  fixture.colourMap = {P0, P1, P2, P3};
+  WriteTiff(dir.File("p.tif"), fixture);
+  Packed image = LoadImage(dir.File("p.tif"));
+  ExpectTopIndices(image, {2, 0, 1});
+  EXPECT_EQ(image.Table(1).rgbRed, 200);
+}
+
+// Tiles, separate planes and the stored orientation give the same picture
+// as plain strips.
+TEST_F(TiffLoadTest, TilesPlanesAndOrientationsGiveThePicture) {
+  const std::uint32_t w = 21, h = 18;
+  TiffFixture rgb = Fixture(w, h, 8, 3, PHOTOMETRIC_RGB, {});
+  TiffFixture grey = Fixture(w, h, 8, 1, PHOTOMETRIC_MINISBLACK, {});
+  Pixels rgbPixels, greyPixels;
+  for (std::uint32_t y = 0; y < h; ++y) {
+    std::vector<BYTE> rgbRow, greyRow;
+    for (std::uint32_t x = 0; x < w; ++x) {
+      const Rgb c{int(x * 11 % 256), int(y * 13 % 256), int((x + y) * 5 % 256)};
+      rgbRow.insert(rgbRow.end(), {BYTE(c.r), BYTE(c.g), BYTE(c.b)});
+      greyRow.push_back(BYTE(c.r ^ c.g));
+      rgbPixels.push_back(c);
+      greyPixels.push_back(Grey(c.r ^ c.g));
+    }
+    rgb.rows.push_back(rgbRow);
+    grey.rows.push_back(greyRow);
+  }
+  // The same pixels as seen with the rows stored bottom first, and with
+  // each row stored right to left.
+  auto flipRows = [&](const Pixels& p) {
+    Pixels out;
+    for (std::uint32_t y = h; y-- > 0;) out.insert(out.end(), p.begin() + y * w, p.begin() + (y + 1) * w);
+    return out;
+  };
+  auto flipColumns = [&](const Pixels& p) {
+    Pixels out = p;
+    for (std::uint32_t y = 0; y < h; ++y) std::reverse(out.begin() + y * w, out.begin() + (y + 1) * w);
+    return out;
+  };
+  struct Variant {
+    const char* name;
+    TiffFixture fixture;
+    Pixels pixels;
+  };
+  std::vector<Variant> variants;
+  for (const auto& [name, base, pixels] : {std::tuple{"rgb", rgb, rgbPixels}, std::tuple{"grey", grey, greyPixels}}) {
+    TiffFixture tiled = base;
+    tiled.tileSize = 16;
+    variants.push_back({"tiled", tiled, pixels});
+    TiffFixture bottomUp = base;
+    bottomUp.orientation = ORIENTATION_BOTLEFT;
+    variants.push_back({"bottom-left", bottomUp, flipRows(pixels)});
+    TiffFixture mirrored = base;
+    mirrored.orientation = ORIENTATION_TOPRIGHT;
+    variants.push_back({"top-right", mirrored, flipColumns(pixels)});
+    TiffFixture tiledBottomUp = tiled;
+    tiledBottomUp.orientation = ORIENTATION_BOTLEFT;
+    variants.push_back({"tiled bottom-left", tiledBottomUp, flipRows(pixels)});
+    (void)name;
+  }
+  // Separate planes go through libtiff's RGBA decoding, in bands of rows.
+  TiffFixture planes = rgb;
+  planes.separatePlanes = true;
+  variants.push_back({"separate planes", planes, rgbPixels});
+  planes.orientation = ORIENTATION_BOTRIGHT;
+  variants.push_back({"separate planes bottom-right", planes, flipColumns(flipRows(rgbPixels))});
+  TiffFixture tall = rgb;  // more rows than one band
+  tall.height = 150;
+  tall.rows.clear();
+  Pixels tallPixels;
+  for (std::uint32_t y = 0; y < tall.height; ++y) {
+    std::vector<BYTE> row;
+    for (std::uint32_t x = 0; x < w; ++x) {
+      row.insert(row.end(), {BYTE(x), BYTE(y), BYTE(x * y)});
+      tallPixels.push_back({int(x), int(y), int(x * y % 256)});
+    }
+    tall.rows.push_back(row);
+  }
+  tall.separatePlanes = true;
+  tall.orientation = ORIENTATION_BOTLEFT;
+  Pixels tallFlipped;
+  for (std::uint32_t y = tall.height; y-- > 0;)
+    tallFlipped.insert(tallFlipped.end(), tallPixels.begin() + y * w, tallPixels.begin() + (y + 1) * w);
+  variants.push_back({"separate planes, many bands, bottom-left", tall, tallFlipped});
+
+  for (const Variant& v : variants) {
+    SCOPED_TRACE(std::string(v.name) + " " + std::to_string(v.fixture.samples) + " samples");
+    WriteTiff(dir.File("v.tif"), v.fixture);
+    Packed image = LoadImage(dir.File("v.tif"));
+    ExpectPicture(image, v.fixture.samples == 1 ? 8 : 24, int(v.fixture.width), int(v.fixture.height), v.pixels);
+  }
+}
+
+TEST_F(TiffLoadTest, JpegCompressedFilesLoadClose) {
+  if (!TIFFIsCODECConfigured(COMPRESSION_JPEG)) GTEST_SKIP() << "libtiff without JPEG";
+  const Rgb colour{200, 100, 50};
+  for (int photometric : {PHOTOMETRIC_RGB, PHOTOMETRIC_YCBCR}) {
+    SCOPED_TRACE(photometric);
+    TiffFixture fixture = Fixture(16, 16, 8, 3, photometric, {});
+    for (int y = 0; y < 16; ++y) {
+      std::vector<BYTE> row;
+      for (int x = 0; x < 16; ++x) row.insert(row.end(), {BYTE(colour.r), BYTE(colour.g), BYTE(colour.b)});
+      fixture.rows.push_back(row);
+    }
+    fixture.compression = COMPRESSION_JPEG;
+    WriteTiff(dir.File("j.tif"), fixture);
+    Packed image = LoadImage(dir.File("j.tif"));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image.bits(), 24);
+    ExpectAllNear(image, colour, 3);
+  }
+}
