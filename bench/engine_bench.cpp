@@ -8,6 +8,7 @@
 
 #include "engine/pmimage.h"
 #include "platform/core/memory.h"
+#include "platform/core/uihooks.h"
 #include "tests/engine/convolve_reference.h"
 
 namespace {
@@ -94,13 +95,50 @@ void BM_Compose(benchmark::State& state) {
 }
 BENCHMARK(BM_Compose)->Unit(benchmark::kMillisecond);
 
+// Saves the image once in the given type and times loading it; the option
+// prompts answer like dialogs left as they open.
+void BM_LoadFile(benchmark::State& state, int type, const char* extension) {
+  CPmImage& image = Image().image;
+  const std::string path = (std::filesystem::temp_directory_path() / (std::string("pm_bench_load") + extension)).string();
+  if (!image.SaveFile(path.c_str(), type)) {
+    state.SkipWithError("could not write the file to load");
+    return;
+  }
+  for (auto _ : state) {
+    CPmImage loaded;
+    if (!loaded.LoadFile(path.c_str())) state.SkipWithError("load failed");
+  }
+  std::filesystem::remove(path);
+  state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+}
+BENCHMARK_CAPTURE(BM_LoadFile, jpeg, kSaveTypeJpeg, ".jpg")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadFile, png, kSaveTypePng, ".png")->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_SaveFile(benchmark::State& state, int type, const char* extension) {
+  CPmImage& image = Image().image;
+  const std::string path = (std::filesystem::temp_directory_path() / (std::string("pm_bench_save") + extension)).string();
+  for (auto _ : state)
+    if (!image.SaveFile(path.c_str(), type)) state.SkipWithError("save failed");
+  std::filesystem::remove(path);
+  state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+}
+BENCHMARK_CAPTURE(BM_SaveFile, jpeg, kSaveTypeJpeg, ".jpg")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SaveFile, png, kSaveTypePng, ".png")->UseRealTime()->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
   TunePlaneAllocation();
+  LoadImagingLibraries();
+  SetSaveOptionPrompts({[](JpegSaveOptions& o) {
+                          o.quality = 75;
+                          return IDOK;
+                        },
+                        [](PngSaveOptions&) { return IDOK; }, [](TiffSaveOptions&) { return IDOK; }});
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  FreeImagingLibraries();
   return 0;
 }
