@@ -81,20 +81,23 @@ void CPmImage::Rotate90CounterClockwise() {
 void CPmImage::HalfFlipHorizontal() {
   if (!pixels) pixels = NewPlane();
   const int w = width;
-  Remap(basePixels, w, pixels, w, height,
-        [w](int x, int r) { return Mirrored(x, r) ? Source{w - 1 - x, r} : Source{x, r}; });
+  Remap(basePixels, w, pixels, w, height, [w](int x, int r) {
+    return Mirrored(x, r) ? Source{w - 1 - x, r} : Source{x, r};
+  });
 }
 
 void CPmImage::HalfFlipVertical() {
   if (!pixels) pixels = NewPlane();
   const int h = height;
-  Remap(basePixels, width, pixels, width, h,
-        [h](int x, int r) { return Mirrored(x, r) ? Source{x, h - 1 - r} : Source{x, r}; });
+  Remap(basePixels, width, pixels, width, h, [h](int x, int r) {
+    return Mirrored(x, r) ? Source{x, h - 1 - r} : Source{x, r};
+  });
 }
 
 void CPmImage::HalfFlipBoth() {
   if (!pixels) pixels = NewPlane();
   const int w = width, h = height;
-  Remap(basePixels, w, pixels, w, h,
-        [w, h](int x, int r) { return Mirrored(x, r) ? Source{w - 1 - x, h - 1 - r} : Source{x, r}; });
+  Remap(basePixels, w, pixels, w, h, [w, h](int x, int r) {
+    return Mirrored(x, r) ? Source{w - 1 - x, h - 1 - r} : Source{x, r};
+  });
 }

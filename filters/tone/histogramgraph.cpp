@@ -21,11 +21,20 @@ HistogramGraph LayoutHistogramGraph(const int* red, const int* green, const int*
   for (int k = 0; k < 256; ++k) {
     std::int64_t count = 0;
     switch (channel) {
-      case 0: count = sum(k); break;
-      case 1: count = red[k]; break;
-      case 2: count = green[k]; break;
-      case 3: count = blue[k]; break;
-      default: break;
+      case 0:
+        count = sum(k);
+        break;
+      case 1:
+        count = red[k];
+        break;
+      case 2:
+        count = green[k];
+        break;
+      case 3:
+        count = blue[k];
+        break;
+      default:
+        break;
     }
     const double top = span - double(count) / double(graph.max) * span;
     // Limited before the conversion: a negative top becomes 0 (and a

@@ -8,9 +8,9 @@
 namespace tone {
 
 struct HistogramGraph {
-  float max = 1;  // the count that reaches the top; never 0
-  int x0 = 0;     // x of the column of value 0 (negative for a narrow graph)
-  int bottom = 0; // y where every column starts: height - 2
+  float max = 1;   // the count that reaches the top; never 0
+  int x0 = 0;      // x of the column of value 0 (negative for a narrow graph)
+  int bottom = 0;  // y where every column starts: height - 2
   // y where each column's line ends (that end point is not drawn); a column
   // taller than max is cut at 0.
   std::array<int, 256> top{};

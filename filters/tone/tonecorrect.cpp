@@ -41,8 +41,7 @@ void CPmImage::FillCurrent(int red, int green, int blue) {
 void CPmImage::ApplyLevels(float outLow, float outHigh, float inLow, float inHigh, int channel) {
   if (!pixels) pixels = NewPlane();
   if (!tone::IsLevelsChannel(channel)) return;
-  tone::MapPlane(basePixels, pixels, width, height, true,
-                 tone::LevelsMaps(outLow, outHigh, inLow, inHigh, channel));
+  tone::MapPlane(basePixels, pixels, width, height, true, tone::LevelsMaps(outLow, outHigh, inLow, inHigh, channel));
 }
 
 void CPmImage::GetHistogram(int* red, int* green, int* blue) {

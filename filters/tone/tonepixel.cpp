@@ -54,7 +54,8 @@ BYTE OffsetByte(BYTE value, int offset) {
 ChannelMaps OffsetMaps(int blue, int green, int red) {
   ChannelMaps maps;
   const int offsets[3] = {blue, green, red};
-  for (int c = 0; c < 3; ++c) FillTable(maps.table[std::size_t(c)], [&](int v) { return OffsetByte(BYTE(v), offsets[c]); });
+  for (int c = 0; c < 3; ++c)
+    FillTable(maps.table[std::size_t(c)], [&](int v) { return OffsetByte(BYTE(v), offsets[c]); });
   return maps;
 }
 

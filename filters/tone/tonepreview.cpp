@@ -52,29 +52,47 @@ std::array<std::int64_t, 3> ColorAverageMeans(const CPmImage& image) {
   return ChannelMeans(image.basePixels, image.width, image.height);
 }
 
-void PreviewColorAdjust(BYTE* buffer, int width, int height, int mode, int position1, int position2,
-                        int position3, const std::array<std::int64_t, 3>& means) {
+void PreviewColorAdjust(BYTE* buffer, int width, int height, int mode, int position1, int position2, int position3,
+                        const std::array<std::int64_t, 3>& means) {
   const short p1 = short(position1), p2 = short(position2), p3 = short(position3);
   switch (mode) {
-    case 1: PreviewColorBalance(buffer, width, height, p1, p2, p3); break;
-    case 2: PreviewChangeCMY(buffer, width, height, p1, p2, p3); break;
-    case 3: PreviewHueSaturation(buffer, width, height, p1, p2, p3); break;
+    case 1:
+      PreviewColorBalance(buffer, width, height, p1, p2, p3);
+      break;
+    case 2:
+      PreviewChangeCMY(buffer, width, height, p1, p2, p3);
+      break;
+    case 3:
+      PreviewHueSaturation(buffer, width, height, p1, p2, p3);
+      break;
     case 4:
       PreviewColorAverage(buffer, width, height, BYTE(position1), BYTE(position2), BYTE(position3), means);
       break;
-    case 5: PreviewGamma(buffer, width, height, position1 * 0.1, position2 * 0.1, position3 * 0.1); break;
-    default: break;
+    case 5:
+      PreviewGamma(buffer, width, height, position1 * 0.1, position2 * 0.1, position3 * 0.1);
+      break;
+    default:
+      break;
   }
 }
 
 void PreviewToneLevel(BYTE* buffer, int width, int height, int mode, int position) {
   const float v = float(position);
   switch (mode) {
-    case 1: PreviewLevels(buffer, width, height, 0, 255, v, 255 - v, 0); break;
-    case 2: PreviewBrightness(buffer, width, height, short(position)); break;
-    case 3: PreviewPosterize(buffer, width, height, position); break;
-    case 4: PreviewTwoTone(buffer, width, height, position); break;
-    default: break;
+    case 1:
+      PreviewLevels(buffer, width, height, 0, 255, v, 255 - v, 0);
+      break;
+    case 2:
+      PreviewBrightness(buffer, width, height, short(position));
+      break;
+    case 3:
+      PreviewPosterize(buffer, width, height, position);
+      break;
+    case 4:
+      PreviewTwoTone(buffer, width, height, position);
+      break;
+    default:
+      break;
   }
 }
 

@@ -39,8 +39,8 @@ std::array<std::int64_t, 3> ColorAverageMeans(const CPmImage& image);
 // Colour-adjustment modes: 1 colour balance, 2 CMY balance, 3 hue,
 // saturation and luminance, 4 average colour (with `means`), 5 gamma
 // (positions in tenths). Other modes leave the buffer as it is.
-void PreviewColorAdjust(BYTE* buffer, int width, int height, int mode, int position1, int position2,
-                        int position3, const std::array<std::int64_t, 3>& means);
+void PreviewColorAdjust(BYTE* buffer, int width, int height, int mode, int position1, int position2, int position3,
+                        const std::array<std::int64_t, 3>& means);
 // Tone-level modes: 1 contrast, 2 brightness, 3 posterization, 4 two
 // levels. Other modes leave the buffer as it is.
 void PreviewToneLevel(BYTE* buffer, int width, int height, int mode, int position);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/filters/filter_image.h"
+#include "tests/support/recording_frame.h"
 
 namespace {
 // Which pixels take the colour, one string per stored row from row 0 (the
@@ -33,7 +34,9 @@ TEST(ColorFilters, PatternsPaintTheirPixels) {
     const int width = int(c.rows[0].size()), height = int(c.rows.size());
     auto base = [](int x, int r) { return Rgb{100 + x, 150 + r, 200}; };
     FilterImage f(width, height, base);
+    RecordingFrame frame;
     c.method(f.image, colour);
+    EXPECT_EQ(frame.RowSteps(), height) << c.what;
     for (int r = 0; r < height; ++r)
       for (int x = 0; x < width; ++x) {
         const Rgb expected = c.rows[std::size_t(r)][std::size_t(x)] == '#' ? Rgb{10, 20, 30} : base(x, r);

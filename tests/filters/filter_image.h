@@ -19,7 +19,8 @@ struct FilterImage {
 
   FilterImage(int width, int height, const std::function<Rgb(int x, int r)>& colour) {
     SetSize(image, width, height);
-    image.pixels = MakePlane(image, [&](int x, int r, int c) { return colour(x, r)[std::size_t(2 - c)]; }, kPadding);
+    image.pixels = MakePlane(
+        image, [&](int x, int r, int c) { return colour(x, r)[std::size_t(2 - c)]; }, kPadding);
     image.Backup();
   }
   // One stored row of the given pixels.

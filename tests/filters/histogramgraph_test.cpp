@@ -1,8 +1,8 @@
+#include "filters/tone/histogramgraph.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
-
-#include "filters/tone/histogramgraph.h"
 
 namespace {
 struct Counts {
@@ -25,9 +25,8 @@ TEST(HistogramGraph, ScalesToTheTallestInnerColumn) {
     int bin;
     int top;
   } cases[] = {
-      {0, 1, 0},   {0, 2, 50},  {0, 3, 100}, {0, 0, 0},   {0, 255, 0},
-      {1, 1, 80},  {1, 2, 50},  {2, 1, 80},  {2, 255, 0}, {3, 1, 40},
-      {3, 0, 0},   {3, 255, 100},
+      {0, 1, 0},  {0, 2, 50}, {0, 3, 100}, {0, 0, 0},  {0, 255, 0}, {1, 1, 80},
+      {1, 2, 50}, {2, 1, 80}, {2, 255, 0}, {3, 1, 40}, {3, 0, 0},   {3, 255, 100},
   };
   for (const auto& k : cases) {
     const tone::HistogramGraph g = c.Layout(k.channel, 300, 102);

@@ -1,3 +1,5 @@
+#include "filters/tone/tonepreview.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -5,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "filters/tone/tonepreview.h"
 #include "tests/filters/filter_image.h"
 
 namespace {
@@ -37,8 +38,8 @@ std::vector<PreviewPair> ToneLevelPairs() {
 std::vector<PreviewPair> ColorAdjustPairs() {
   std::vector<PreviewPair> pairs;
   auto add = [&](int mode, int p1, int p2, int p3, bool over, std::function<void(CPmImage&)> method) {
-    pairs.push_back({"colour adjust " + std::to_string(mode) + " at " + std::to_string(p1) + ", " +
-                         std::to_string(p2) + ", " + std::to_string(p3),
+    pairs.push_back({"colour adjust " + std::to_string(mode) + " at " + std::to_string(p1) + ", " + std::to_string(p2) +
+                         ", " + std::to_string(p3),
                      std::move(method), over, [=](BYTE* b, int w, int h, const CPmImage& image) {
                        tone::PreviewColorAdjust(b, w, h, mode, p1, p2, p3, tone::ColorAverageMeans(image));
                      }});
@@ -69,10 +70,10 @@ std::vector<PreviewPair> HistogramAndHuePairs() {
   for (int channel = 0; channel < 4; ++channel)
     for (int lo : levels)
       for (int hi : levels)
-        pairs.push_back({"histogram " + std::to_string(lo) + ".." + std::to_string(hi) + " channel " +
-                             std::to_string(channel),
-                         [=](CPmImage& i) { i.ApplyLevels(0, 255, float(lo), float(hi), channel); }, false,
-                         [=](BYTE* b, int w, int h, const CPmImage&) { tone::PreviewHistogram(b, w, h, lo, hi, channel); }});
+        pairs.push_back(
+            {"histogram " + std::to_string(lo) + ".." + std::to_string(hi) + " channel " + std::to_string(channel),
+             [=](CPmImage& i) { i.ApplyLevels(0, 255, float(lo), float(hi), channel); }, false,
+             [=](BYTE* b, int w, int h, const CPmImage&) { tone::PreviewHistogram(b, w, h, lo, hi, channel); }});
   for (int hue = -180; hue <= 180; hue += 5)
     pairs.push_back({"single hue " + std::to_string(hue), [=](CPmImage& i) { i.ApplySingleHue(hue); }, false,
                      [=](BYTE* b, int w, int h, const CPmImage&) { tone::PreviewSingleHue(b, w, h, hue); }});
@@ -107,28 +108,56 @@ TEST(TonePreview, DialogWorkedExamples) {
     Bgr after;
   } cases[] = {
       {"contrast 100", {100, 128, 155}, [](BYTE* b, int w) { tone::PreviewToneLevel(b, w, 1, 1, 100); }, {0, 129, 255}},
-      {"contrast -100", {0, 128, 255}, [](BYTE* b, int w) { tone::PreviewToneLevel(b, w, 1, 1, -100); }, {56, 127, 198}},
+      {"contrast -100",
+       {0, 128, 255},
+       [](BYTE* b, int w) { tone::PreviewToneLevel(b, w, 1, 1, -100); },
+       {56, 127, 198}},
       {"contrast 0", {0, 77, 255}, [](BYTE* b, int w) { tone::PreviewToneLevel(b, w, 1, 1, 0); }, {0, 77, 255}},
-      {"brightness -100", {250, 150, 50}, [](BYTE* b, int w) { tone::PreviewToneLevel(b, w, 1, 2, -100); },
+      {"brightness -100",
+       {250, 150, 50},
+       [](BYTE* b, int w) { tone::PreviewToneLevel(b, w, 1, 2, -100); },
        {150, 50, 0}},
-      {"posterize 4", {0, 63, 126, 189, 62, 125, 188, 255, 255},
-       [](BYTE* b, int w) { tone::PreviewToneLevel(b, w, 1, 3, 4); }, {63, 126, 189, 255, 63, 126, 189, 255, 255}},
-      {"two levels 128", {128, 128, 128, 129, 129, 129},
-       [](BYTE* b, int w) { tone::PreviewToneLevel(b, w, 1, 4, 128); }, {0, 0, 0, 255, 255, 255}},
-      {"balance, red 255", {10, 20, 30}, [](BYTE* b, int w) { tone::PreviewColorAdjust(b, w, 1, 1, 255, 0, 0, {}); },
+      {"posterize 4",
+       {0, 63, 126, 189, 62, 125, 188, 255, 255},
+       [](BYTE* b, int w) { tone::PreviewToneLevel(b, w, 1, 3, 4); },
+       {63, 126, 189, 255, 63, 126, 189, 255, 255}},
+      {"two levels 128",
+       {128, 128, 128, 129, 129, 129},
+       [](BYTE* b, int w) { tone::PreviewToneLevel(b, w, 1, 4, 128); },
+       {0, 0, 0, 255, 255, 255}},
+      {"balance, red 255",
+       {10, 20, 30},
+       [](BYTE* b, int w) { tone::PreviewColorAdjust(b, w, 1, 1, 255, 0, 0, {}); },
        {10, 20, 255}},
-      {"average without a base plane", {10, 20, 30},
-       [](BYTE* b, int w) { tone::PreviewColorAdjust(b, w, 1, 4, 5, 6, 7, {0, 0, 0}); }, {17, 26, 35}},
-      {"histogram, threshold at 100", {100, 101, 0}, [](BYTE* b, int w) { tone::PreviewHistogram(b, w, 1, 100, 100, 0); },
+      {"average without a base plane",
+       {10, 20, 30},
+       [](BYTE* b, int w) {
+         tone::PreviewColorAdjust(b, w, 1, 4, 5, 6, 7, {0, 0, 0});
+       },
+       {17, 26, 35}},
+      {"histogram, threshold at 100",
+       {100, 101, 0},
+       [](BYTE* b, int w) { tone::PreviewHistogram(b, w, 1, 100, 100, 0); },
        {0, 255, 0}},
-      {"histogram, inverted", {0, 100, 255}, [](BYTE* b, int w) { tone::PreviewHistogram(b, w, 1, 255, 0, 0); },
+      {"histogram, inverted",
+       {0, 100, 255},
+       [](BYTE* b, int w) { tone::PreviewHistogram(b, w, 1, 255, 0, 0); },
        {255, 155, 0}},
-      {"histogram, blue only", {0, 100, 255}, [](BYTE* b, int w) { tone::PreviewHistogram(b, w, 1, 255, 0, 3); },
+      {"histogram, blue only",
+       {0, 100, 255},
+       [](BYTE* b, int w) { tone::PreviewHistogram(b, w, 1, 255, 0, 3); },
        {255, 100, 255}},
-      {"unknown tone-level mode", {1, 2, 3}, [](BYTE* b, int w) { tone::PreviewToneLevel(b, w, 1, 5, 100); }, {1, 2, 3}},
-      {"unknown colour-adjust mode", {1, 2, 3},
-       [](BYTE* b, int w) { tone::PreviewColorAdjust(b, w, 1, 0, 100, 100, 100, {}); }, {1, 2, 3}},
-      {"unknown histogram channel", {1, 2, 3}, [](BYTE* b, int w) { tone::PreviewHistogram(b, w, 1, 255, 0, 4); },
+      {"unknown tone-level mode",
+       {1, 2, 3},
+       [](BYTE* b, int w) { tone::PreviewToneLevel(b, w, 1, 5, 100); },
+       {1, 2, 3}},
+      {"unknown colour-adjust mode",
+       {1, 2, 3},
+       [](BYTE* b, int w) { tone::PreviewColorAdjust(b, w, 1, 0, 100, 100, 100, {}); },
+       {1, 2, 3}},
+      {"unknown histogram channel",
+       {1, 2, 3},
+       [](BYTE* b, int w) { tone::PreviewHistogram(b, w, 1, 255, 0, 4); },
        {1, 2, 3}},
   };
   for (const auto& c : cases) {
