@@ -101,64 +101,40 @@ TEST(TonePreview, HistogramAndSingleHueGiveTheCommandsBytes) { ExpectPreviewMatc
 // The dialogs' worked examples, on one-row buffers (blue, green, red).
 TEST(TonePreview, DialogWorkedExamples) {
   using Bgr = std::vector<int>;
+  using Preview = std::function<void(BYTE*, int)>;
+  auto toneLevel = [](int mode, int v) -> Preview {
+    return [=](BYTE* b, int w) { tone::PreviewToneLevel(b, w, 1, mode, v); };
+  };
+  // Means 0: the image has no base plane.
+  auto colorAdjust = [](int mode, int p1, int p2, int p3) -> Preview {
+    return [=](BYTE* b, int w) { tone::PreviewColorAdjust(b, w, 1, mode, p1, p2, p3, {0, 0, 0}); };
+  };
+  auto histogram = [](int lo, int hi, int channel) -> Preview {
+    return [=](BYTE* b, int w) { tone::PreviewHistogram(b, w, 1, lo, hi, channel); };
+  };
   const struct {
     const char* what;
     Bgr before;
-    std::function<void(BYTE*, int)> preview;
+    Preview preview;
     Bgr after;
   } cases[] = {
-      {"contrast 100", {100, 128, 155}, [](BYTE* b, int w) { tone::PreviewToneLevel(b, w, 1, 1, 100); }, {0, 129, 255}},
-      {"contrast -100",
-       {0, 128, 255},
-       [](BYTE* b, int w) { tone::PreviewToneLevel(b, w, 1, 1, -100); },
-       {56, 127, 198}},
-      {"contrast 0", {0, 77, 255}, [](BYTE* b, int w) { tone::PreviewToneLevel(b, w, 1, 1, 0); }, {0, 77, 255}},
-      {"brightness -100",
-       {250, 150, 50},
-       [](BYTE* b, int w) { tone::PreviewToneLevel(b, w, 1, 2, -100); },
-       {150, 50, 0}},
+      {"contrast 100", {100, 128, 155}, toneLevel(1, 100), {0, 129, 255}},
+      {"contrast -100", {0, 128, 255}, toneLevel(1, -100), {56, 127, 198}},
+      {"contrast 0", {0, 77, 255}, toneLevel(1, 0), {0, 77, 255}},
+      {"brightness -100", {250, 150, 50}, toneLevel(2, -100), {150, 50, 0}},
       {"posterize 4",
        {0, 63, 126, 189, 62, 125, 188, 255, 255},
-       [](BYTE* b, int w) { tone::PreviewToneLevel(b, w, 1, 3, 4); },
+       toneLevel(3, 4),
        {63, 126, 189, 255, 63, 126, 189, 255, 255}},
-      {"two levels 128",
-       {128, 128, 128, 129, 129, 129},
-       [](BYTE* b, int w) { tone::PreviewToneLevel(b, w, 1, 4, 128); },
-       {0, 0, 0, 255, 255, 255}},
-      {"balance, red 255",
-       {10, 20, 30},
-       [](BYTE* b, int w) { tone::PreviewColorAdjust(b, w, 1, 1, 255, 0, 0, {}); },
-       {10, 20, 255}},
-      {"average without a base plane",
-       {10, 20, 30},
-       [](BYTE* b, int w) {
-         tone::PreviewColorAdjust(b, w, 1, 4, 5, 6, 7, {0, 0, 0});
-       },
-       {17, 26, 35}},
-      {"histogram, threshold at 100",
-       {100, 101, 0},
-       [](BYTE* b, int w) { tone::PreviewHistogram(b, w, 1, 100, 100, 0); },
-       {0, 255, 0}},
-      {"histogram, inverted",
-       {0, 100, 255},
-       [](BYTE* b, int w) { tone::PreviewHistogram(b, w, 1, 255, 0, 0); },
-       {255, 155, 0}},
-      {"histogram, blue only",
-       {0, 100, 255},
-       [](BYTE* b, int w) { tone::PreviewHistogram(b, w, 1, 255, 0, 3); },
-       {255, 100, 255}},
-      {"unknown tone-level mode",
-       {1, 2, 3},
-       [](BYTE* b, int w) { tone::PreviewToneLevel(b, w, 1, 5, 100); },
-       {1, 2, 3}},
-      {"unknown colour-adjust mode",
-       {1, 2, 3},
-       [](BYTE* b, int w) { tone::PreviewColorAdjust(b, w, 1, 0, 100, 100, 100, {}); },
-       {1, 2, 3}},
-      {"unknown histogram channel",
-       {1, 2, 3},
-       [](BYTE* b, int w) { tone::PreviewHistogram(b, w, 1, 255, 0, 4); },
-       {1, 2, 3}},
+      {"two levels 128", {128, 128, 128, 129, 129, 129}, toneLevel(4, 128), {0, 0, 0, 255, 255, 255}},
+      {"balance, red 255", {10, 20, 30}, colorAdjust(1, 255, 0, 0), {10, 20, 255}},
+      {"average without a base plane", {10, 20, 30}, colorAdjust(4, 5, 6, 7), {17, 26, 35}},
+      {"histogram, threshold at 100", {100, 101, 0}, histogram(100, 100, 0), {0, 255, 0}},
+      {"histogram, inverted", {0, 100, 255}, histogram(255, 0, 0), {255, 155, 0}},
+      {"histogram, blue only", {0, 100, 255}, histogram(255, 0, 3), {255, 100, 255}},
+      {"unknown tone-level mode", {1, 2, 3}, toneLevel(5, 100), {1, 2, 3}},
+      {"unknown colour-adjust mode", {1, 2, 3}, colorAdjust(0, 100, 100, 100), {1, 2, 3}},
+      {"unknown histogram channel", {1, 2, 3}, histogram(255, 0, 4), {1, 2, 3}},
   };
   for (const auto& c : cases) {
     std::vector<BYTE> buffer(c.before.begin(), c.before.end());
