@@ -1,0 +1,103 @@
+#include "filters/tone/tonepreview.h"
+
+#include "engine/pmimage.h"
+#include "filters/tone/tonepixel.h"
+
+namespace tone {
+
+void PreviewColorBalance(BYTE* buffer, int width, int height, short red, short green, short blue) {
+  MapBuffer(buffer, width, height, OffsetMaps(blue, green, red));
+}
+
+void PreviewBrightness(BYTE* buffer, int width, int height, short amount) {
+  PreviewColorBalance(buffer, width, height, amount, amount, amount);
+}
+
+void PreviewChangeCMY(BYTE* buffer, int width, int height, short cyan, short magenta, short yellow) {
+  MapBuffer(buffer, width, height, CmyMaps(cyan, magenta, yellow));
+}
+
+void PreviewHueSaturation(BYTE* buffer, int width, int height, short hue, short saturation, short luminance) {
+  MapBuffer(buffer, width, height, HueSaturationPixel{hue, saturation, luminance});
+}
+
+void PreviewColorAverage(BYTE* buffer, int width, int height, BYTE red, BYTE green, BYTE blue,
+                         const std::array<std::int64_t, 3>& means) {
+  MapBuffer(buffer, width, height, OffsetMaps(int(blue - means[0]), int(green - means[1]), int(red - means[2])));
+}
+
+void PreviewGamma(BYTE* buffer, int width, int height, double red, double green, double blue) {
+  MapBuffer(buffer, width, height, GammaMaps(red, green, blue));
+}
+
+void PreviewLevels(BYTE* buffer, int width, int height, float outLow, float outHigh, float inLow, float inHigh,
+                   int channel) {
+  if (!IsLevelsChannel(channel)) return;
+  MapBuffer(buffer, width, height, LevelsMaps(outLow, outHigh, inLow, inHigh, channel));
+}
+
+void PreviewPosterize(BYTE* buffer, int width, int height, int levels) {
+  MapBuffer(buffer, width, height, PosterizeMaps(levels));
+}
+
+void PreviewTwoTone(BYTE* buffer, int width, int height, int level) {
+  MapBuffer(buffer, width, height, TwoTonePixel{level});
+}
+
+void PreviewSingleHue(BYTE* buffer, int width, int height, int hue) {
+  MapBuffer(buffer, width, height, SingleHuePixel(hue));
+}
+
+std::array<std::int64_t, 3> ColorAverageMeans(const CPmImage& image) {
+  return ChannelMeans(image.basePixels, image.width, image.height);
+}
+
+void PreviewColorAdjust(BYTE* buffer, int width, int height, int mode, int position1, int position2, int position3,
+                        const std::array<std::int64_t, 3>& means) {
+  const short p1 = short(position1), p2 = short(position2), p3 = short(position3);
+  switch (mode) {
+    case 1:
+      PreviewColorBalance(buffer, width, height, p1, p2, p3);
+      break;
+    case 2:
+      PreviewChangeCMY(buffer, width, height, p1, p2, p3);
+      break;
+    case 3:
+      PreviewHueSaturation(buffer, width, height, p1, p2, p3);
+      break;
+    case 4:
+      PreviewColorAverage(buffer, width, height, BYTE(position1), BYTE(position2), BYTE(position3), means);
+      break;
+    case 5:
+      PreviewGamma(buffer, width, height, position1 * 0.1, position2 * 0.1, position3 * 0.1);
+      break;
+    default:
+      break;
+  }
+}
+
+void PreviewToneLevel(BYTE* buffer, int width, int height, int mode, int position) {
+  const float v = float(position);
+  switch (mode) {
+    case 1:
+      PreviewLevels(buffer, width, height, 0, 255, v, 255 - v, 0);
+      break;
+    case 2:
+      PreviewBrightness(buffer, width, height, short(position));
+      break;
+    case 3:
+      PreviewPosterize(buffer, width, height, position);
+      break;
+    case 4:
+      PreviewTwoTone(buffer, width, height, position);
+      break;
+    default:
+      break;
+  }
+}
+
+void PreviewHistogram(BYTE* buffer, int width, int height, int minLevel, int maxLevel, int channel) {
+  PreviewLevels(buffer, width, height, 0, 255, float(minLevel), float(maxLevel), channel);
+}
+
+}  // namespace tone
