@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -608,7 +609,31 @@ void CDialog::keyPressEvent(QKeyEvent* event) {
   SendNotify(IDOK, BN_CLICKED);
 }
 
-void CDialog::paintEvent(QPaintEvent*) { OnPaint(); }
+void CDialog::Invalidate(BOOL erase) {
+  repaintAsked_ = true;
+  CWnd::Invalidate(erase);
+}
+
+void CDialog::InvalidateRect(const CRect* rect, BOOL erase) {
+  repaintAsked_ = true;
+  CWnd::InvalidateRect(rect, erase);
+}
+
+void CDialog::paintEvent(QPaintEvent* event) {
+  // Qt paints the dialog under every control that lets it show through,
+  // whenever such a control repaints; on the original platform a control
+  // paints alone. So a paint that reaches the dialog only under its
+  // controls runs OnPaint only when the dialog asked for it.
+  bool paint = repaintAsked_;
+  if (!paint) {
+    QRegion own = event->region();
+    for (const Control& c : controls_)
+      if (c.widget->isVisible()) own -= c.widget->geometry();
+    paint = !own.isEmpty();
+  }
+  repaintAsked_ = false;
+  if (paint) OnPaint();
+}
 
 void CDialog::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) OnLButtonDown(MouseFlags(event), PointOf(event));
