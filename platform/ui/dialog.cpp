@@ -632,7 +632,25 @@ void CDialog::paintEvent(QPaintEvent* event) {
     paint = !own.isEmpty();
   }
   repaintAsked_ = false;
-  if (paint) OnPaint();
+  // OnPaint draws into the controls' surfaces, not into this paint event;
+  // run outside it, it lets a control it changes (a progress bar stepped by
+  // a preview) repaint at once, as on the original platform.
+  if (!paint || paintQueued_) return;
+  paintQueued_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        paintQueued_ = false;
+        OnPaint();
+      },
+      Qt::QueuedConnection);
+}
+
+void CDialog::changeEvent(QEvent* event) {
+  // Enabling or disabling the dialog repaints its controls, which show
+  // their state, but not the dialog itself: that paint would run OnPaint.
+  if (event->type() == QEvent::EnabledChange) return;
+  QDialog::changeEvent(event);
 }
 
 void CDialog::mousePressEvent(QMouseEvent* event) {

@@ -152,6 +152,8 @@ class CDialog : public QDialog, public CWnd {
   // runs when the dialog asked for a repaint (Invalidate, InvalidateRect)
   // or part of its surface outside the controls needs one (shown,
   // uncovered); a control repainting itself does not repaint the dialog.
+  // It runs just after Qt's paint event, outside it, and draws through the
+  // controls' device contexts.
   virtual void OnPaint() {}
   virtual void OnLButtonDown(UINT flags, CPoint point) {}
   virtual void OnMouseMove(UINT flags, CPoint point) {}
@@ -179,6 +181,7 @@ class CDialog : public QDialog, public CWnd {
   void reject() override;
   void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -218,4 +221,5 @@ class CDialog : public QDialog, public CWnd {
   std::vector<Control> controls_;
   std::vector<Binding> bindings_;
   bool repaintAsked_ = false;
+  bool paintQueued_ = false;
 };
