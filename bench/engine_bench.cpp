@@ -95,6 +95,13 @@ void BM_Compose(benchmark::State& state) {
 }
 BENCHMARK(BM_Compose)->Unit(benchmark::kMillisecond);
 
+void BM_CircleMosaic(benchmark::State& state) {
+  CPmImage& image = Image().image;
+  for (auto _ : state) image.ApplyCircleMosaic(10, 0);
+  state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+}
+BENCHMARK(BM_CircleMosaic)->Unit(benchmark::kMillisecond);
+
 // Saves the image once in the given type and times loading it; the option
 // prompts answer like dialogs left as they open.
 void BM_LoadFile(benchmark::State& state, int type, const char* extension) {

@@ -121,6 +121,11 @@ class CPmImage {
   void LightenOverWithBase();
   static void SortBytes(BYTE* values, int first, int last);
 
+  // ---- circular mosaic (filters/mosaic/circlemosaic.cpp) -------------------
+  // Reads the base plane, writes the current plane; one row step per row of
+  // tiles, the bar advancing by 2 * radius.
+  void ApplyCircleMosaic(int radius, int squareness);
+
  private:
   // Allocates a zero-filled plane of PlaneSize() bytes.
   BYTE* NewPlane() const;

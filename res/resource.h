@@ -38,3 +38,8 @@ constexpr int IDC_PROGRESS = 1186;
 constexpr int IDC_PROGRESSIVE = 1192;
 constexpr int IDC_INTERLACE = 1192;
 constexpr int IDC_PREVIEW_CHECK = 1192;
+
+// ---- preview dialogs and the circular mosaic ---------------------------------
+constexpr int IDD_CIRCLE_MOSAIC = 149;
+constexpr int IDC_PREVIEW = 1063;
+constexpr int IDC_THUMBNAIL = 1064;

@@ -38,4 +38,15 @@ class CDC {
   // CLR_INVALID outside the surface; a set outside it does nothing.
   virtual COLORREF GetPixel(int x, int y) const = 0;
   virtual void SetPixelV(int x, int y, COLORREF color) = 0;
+
+  // ---- pen and lines: a solid pen one pixel wide ----------------------------
+  // Selects a pen of the colour; returns the colour of the pen it replaces
+  // (a new context holds a black pen).
+  virtual COLORREF SelectPenColor(COLORREF color) = 0;
+  // Moves the current position (0, 0 in a new context); returns the old one.
+  virtual CPoint MoveTo(int x, int y) = 0;
+  // Draws from the current position towards (x, y), leaving out (x, y)
+  // itself, and makes (x, y) the current position: a line of length 0 draws
+  // nothing, and a closed figure drawn with LineTo sets each corner once.
+  virtual void LineTo(int x, int y) = 0;
 };

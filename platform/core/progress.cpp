@@ -7,10 +7,12 @@ IProgressFrame* g_frame = nullptr;
 void SetProgressFrame(IProgressFrame* frame) { g_frame = frame; }
 IProgressFrame* GetProgressFrame() { return g_frame; }
 
-void RowStep() {
+void RowStep() { RowStep(1); }
+
+void RowStep(int advance) {
   IProgressFrame* f = g_frame;
   if (!f) return;
-  f->SetProgressPos(f->GetProgressPos() + 1);
+  f->SetProgressPos(f->GetProgressPos() + advance);
   f->PumpMessages();
   f->EnableMainWindow(false);
   f->BeginWaitCursor();

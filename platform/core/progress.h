@@ -34,6 +34,9 @@ IProgressFrame* GetProgressFrame();
 // deliver queued messages, keep the main window disabled, keep the wait
 // cursor, show the bar again when a repaint hid it.
 void RowStep();
+// The same step for operations that work in bands of rows: the bar
+// advances by advance instead of one.
+void RowStep(int advance);
 // The reduced step of the compose pass: advance the bar by one, nothing else.
 void ProgressTick();
 

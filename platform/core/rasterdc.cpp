@@ -1,6 +1,7 @@
 #include "platform/core/rasterdc.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <vector>
 
@@ -122,4 +123,57 @@ void CRasterDC::SetPixelV(int x, int y, COLORREF color) {
   if (x < 0 || y < 0 || x >= size.cx || y >= size.cy) return;
   const COLORREF c = color & kColorBits;
   WriteSpan(x, y, 1, &c);
+}
+
+// ---- pen and lines --------------------------------------------------------------
+
+COLORREF CRasterDC::SelectPenColor(COLORREF color) {
+  const COLORREF previous = penColor_;
+  penColor_ = color & kColorBits;
+  return previous;
+}
+
+CPoint CRasterDC::MoveTo(int x, int y) {
+  const CPoint previous = position_;
+  position_ = {x, y};
+  return previous;
+}
+
+void CRasterDC::LineTo(int x, int y) {
+  const CPoint from = position_;
+  position_ = {x, y};
+  const long long dx = (long long)x - from.x;
+  const long long dy = (long long)y - from.y;
+  if (dx == 0 && dy == 0) return;
+  if (dx == 0 || dy == 0) {
+    // The span from the start towards the end point, which it leaves out.
+    const long long lo = dx + dy > 0 ? 0 : dx + dy + 1;
+    const long long hi = dx + dy > 0 ? dx + dy - 1 : 0;
+    const CSize size = SurfaceSize();
+    if (dy == 0) {
+      if (from.y < 0 || from.y >= size.cy) return;
+      const Span xs = Clip(from.x + lo, hi - lo + 1, size.cx);
+      if (xs.Empty()) return;
+      const std::vector<COLORREF> row(std::size_t(xs.hi - xs.lo), penColor_);
+      WriteSpan(int(xs.lo), from.y, int(row.size()), row.data());
+    } else {
+      if (from.x < 0 || from.x >= size.cx) return;
+      const Span ys = Clip(from.y + lo, hi - lo + 1, size.cy);
+      for (long long row = ys.lo; row < ys.hi; ++row) WriteSpan(from.x, int(row), 1, &penColor_);
+    }
+    return;
+  }
+  // Slanted: one pixel per step along the longer axis; the other coordinate
+  // is the exact one rounded to the nearest pixel.
+  const long long steps = std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy);
+  auto nearest = [steps](long long start, long long delta, long long i) {
+    const long long twice = 2 * i * delta + steps;  // (i * delta / steps + 1/2) * 2 * steps
+    const long long q = twice / (2 * steps);
+    return start + (twice % (2 * steps) < 0 ? q - 1 : q);  // floor
+  };
+  for (long long i = 0; i < steps; ++i) {
+    const long long px = nearest(from.x, dx, i);
+    const long long py = nearest(from.y, dy, i);
+    if (px >= INT_MIN && px <= INT_MAX && py >= INT_MIN && py <= INT_MAX) SetPixelV(int(px), int(py), penColor_);
+  }
 }

@@ -22,6 +22,10 @@
 // - BitBlt copies the part that lies inside both surfaces; source and
 //   destination may be the same context and may overlap.
 // - Colours are stored without the top byte of the COLORREF.
+// - LineTo sets the pixels of the segment from the current position up to,
+//   but not including, its end point, clipped to the surface. Horizontal and
+//   vertical lines are spans; a slanted line steps along its longer axis and
+//   takes the pixel nearest to the exact line on the other (halves round up).
 #pragma once
 
 #include "platform/core/dc.h"
@@ -39,9 +43,17 @@ class CRasterDC : public CDC {
   COLORREF GetPixel(int x, int y) const override;
   void SetPixelV(int x, int y, COLORREF color) override;
 
+  COLORREF SelectPenColor(COLORREF color) override;
+  CPoint MoveTo(int x, int y) override;
+  void LineTo(int x, int y) override;
+
  protected:
   // count pixels of row y from column x; the span always lies inside the
   // surface and count is at least 1.
   virtual void ReadSpan(int x, int y, int count, COLORREF* out) const = 0;
   virtual void WriteSpan(int x, int y, int count, const COLORREF* colors) = 0;
+
+ private:
+  COLORREF penColor_ = RGB(0, 0, 0);
+  CPoint position_;
 };

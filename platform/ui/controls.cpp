@@ -136,12 +136,16 @@ void PmRadioButton::keyPressEvent(QKeyEvent* event) {
 
 // ---- PmFrameStatic ----------------------------------------------------------
 
-PmFrameStatic::PmFrameStatic(QWidget* parent) : QWidget(parent) {}
+PmFrameStatic::PmFrameStatic(QWidget* parent) : CSurfaceWidget(parent) {}
 
-void PmFrameStatic::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
+QImage PmFrameStatic::MakeBacking(const QSize& size, const QImage&) {
+  QImage next(size, QImage::Format_RGB32);
+  if (next.isNull()) return next;
+  next.fill(BlankColor());
+  QPainter painter(&next);
   painter.setPen(Qt::black);
-  painter.drawRect(0, 0, width() - 1, height() - 1);
+  painter.drawRect(0, 0, size.width() - 1, size.height() - 1);
+  return next;
 }
 
 // ---- list and combo boxes ---------------------------------------------------
@@ -328,6 +332,12 @@ void CWnd::GetWindowRect(CRect* rect) const {
                                       : QRect(widget_->mapToGlobal(QPoint(0, 0)), widget_->size()));
 }
 
+void CWnd::ScreenToClient(CRect* rect) const {
+  if (!widget_) return;
+  const QPoint origin = widget_->mapToGlobal(QPoint(0, 0));
+  rect->OffsetRect(-origin.x(), -origin.y());
+}
+
 void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint) {
   if (!widget_) return;
   widget_->setGeometry(x, y, width, height);
@@ -352,6 +362,11 @@ void CWnd::UpdateWindow() {
 
 void CWnd::SetFocus() {
   if (widget_) widget_->setFocus(Qt::OtherFocusReason);
+}
+
+std::unique_ptr<CDC> CWnd::GetDC() const {
+  if (auto* surface = qobject_cast<CSurfaceWidget*>(widget_.data())) return surface->GetDC();
+  return std::make_unique<CQtDC>(0, 0);
 }
 
 // ---- CButton, CEdit -----------------------------------------------------------

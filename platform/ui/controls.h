@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/core/wintypes.h"
+#include "platform/ui/qtdc.h"
 
 constexpr int SW_HIDE = 0;
 constexpr int SW_SHOW = 5;
@@ -103,13 +104,16 @@ class PmRadioButton : public QRadioButton {
 };
 
 // Black-frame static: a one-pixel black outline, transparent to the mouse.
-class PmFrameStatic : public QWidget {
+// The thumbnails and previews of the filter dialogs are drawn into it, so it
+// shows a surface: the outline is drawn into the backing image, which
+// drawings then cover, and a resize starts afresh.
+class PmFrameStatic : public CSurfaceWidget {
   Q_OBJECT
  public:
   explicit PmFrameStatic(QWidget* parent);
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
+  QImage MakeBacking(const QSize& size, const QImage& old) override;
 };
 
 // What list boxes and drop-down lists share: texts by index, at most one
@@ -228,12 +232,19 @@ class CWnd {
   // coordinates, frame included for a top-level window.
   void GetClientRect(CRect* rect) const;
   void GetWindowRect(CRect* rect) const;
+  // Screen coordinates to the window's client coordinates.
+  void ScreenToClient(CRect* rect) const;
   // Position in the parent's client coordinates.
   void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
-  void Invalidate(BOOL erase = TRUE);
-  void InvalidateRect(const CRect* rect, BOOL erase = TRUE);
+  virtual void Invalidate(BOOL erase = TRUE);
+  virtual void InvalidateRect(const CRect* rect, BOOL erase = TRUE);
   void UpdateWindow();
   void SetFocus();
+  // A device context over the window's surface, for controls that show
+  // what is drawn into them (black-frame statics); any other window gives a
+  // context over an empty surface, which draws nothing. Releasing (deleting)
+  // it shows the drawing.
+  std::unique_ptr<CDC> GetDC() const;
 
  protected:
   template <class W>

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -608,7 +609,49 @@ void CDialog::keyPressEvent(QKeyEvent* event) {
   SendNotify(IDOK, BN_CLICKED);
 }
 
-void CDialog::paintEvent(QPaintEvent*) { OnPaint(); }
+void CDialog::Invalidate(BOOL erase) {
+  repaintAsked_ = true;
+  CWnd::Invalidate(erase);
+}
+
+void CDialog::InvalidateRect(const CRect* rect, BOOL erase) {
+  repaintAsked_ = true;
+  CWnd::InvalidateRect(rect, erase);
+}
+
+void CDialog::paintEvent(QPaintEvent* event) {
+  // Qt paints the dialog under every control that lets it show through,
+  // whenever such a control repaints; on the original platform a control
+  // paints alone. So a paint that reaches the dialog only under its
+  // controls runs OnPaint only when the dialog asked for it.
+  bool paint = repaintAsked_;
+  if (!paint) {
+    QRegion own = event->region();
+    for (const Control& c : controls_)
+      if (c.widget->isVisible()) own -= c.widget->geometry();
+    paint = !own.isEmpty();
+  }
+  repaintAsked_ = false;
+  // OnPaint draws into the controls' surfaces, not into this paint event;
+  // run outside it, it lets a control it changes (a progress bar stepped by
+  // a preview) repaint at once, as on the original platform.
+  if (!paint || paintQueued_) return;
+  paintQueued_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        paintQueued_ = false;
+        OnPaint();
+      },
+      Qt::QueuedConnection);
+}
+
+void CDialog::changeEvent(QEvent* event) {
+  // Enabling or disabling the dialog repaints its controls, which show
+  // their state, but not the dialog itself: that paint would run OnPaint.
+  if (event->type() == QEvent::EnabledChange) return;
+  QDialog::changeEvent(event);
+}
 
 void CDialog::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) OnLButtonDown(MouseFlags(event), PointOf(event));

@@ -139,13 +139,21 @@ class CDialog : public QDialog, public CWnd {
   void SetCapture();
   void ReleaseCapture();
   BOOL HasCapture() const;
+  // Asking the dialog itself to repaint: the next paint runs OnPaint.
+  void Invalidate(BOOL erase = TRUE) override;
+  void InvalidateRect(const CRect* rect, BOOL erase = TRUE) override;
 
  protected:
   virtual void OnOK();
   virtual void OnCancel();
   virtual void DoDataExchange(CDataExchange* pDX);
   // Window messages of the dialog itself (its client area outside the
-  // controls and over the statics, which let the mouse through).
+  // controls and over the statics, which let the mouse through). OnPaint
+  // runs when the dialog asked for a repaint (Invalidate, InvalidateRect)
+  // or part of its surface outside the controls needs one (shown,
+  // uncovered); a control repainting itself does not repaint the dialog.
+  // It runs just after Qt's paint event, outside it, and draws through the
+  // controls' device contexts.
   virtual void OnPaint() {}
   virtual void OnLButtonDown(UINT flags, CPoint point) {}
   virtual void OnMouseMove(UINT flags, CPoint point) {}
@@ -173,6 +181,7 @@ class CDialog : public QDialog, public CWnd {
   void reject() override;
   void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -211,4 +220,6 @@ class CDialog : public QDialog, public CWnd {
   DialogUnits units_;
   std::vector<Control> controls_;
   std::vector<Binding> bindings_;
+  bool repaintAsked_ = false;
+  bool paintQueued_ = false;
 };

@@ -96,16 +96,18 @@ void CSurfaceWidget::resizeEvent(QResizeEvent* event) {
 void CSurfaceWidget::SyncBackingSize() {
   const QSize size = this->size();
   if (backing_->size() == size || (size.isEmpty() && backing_->isNull())) return;
+  *backing_ = size.isEmpty() ? QImage() : MakeBacking(size, *backing_);  // outstanding contexts see the new image
+}
+
+QColor CSurfaceWidget::BlankColor() const { return blank_.isValid() ? blank_ : palette().color(QPalette::Window); }
+
+QImage CSurfaceWidget::MakeBacking(const QSize& size, const QImage& old) {
   // Keep what was drawn; the new parts show the blank colour.
-  QImage next;
-  if (!size.isEmpty()) {
-    next = QImage(size, QImage::Format_RGB32);
-    if (!next.isNull()) {
-      next.fill(blank_.isValid() ? blank_ : palette().color(QPalette::Window));
-      QPainter painter(&next);
-      painter.setCompositionMode(QPainter::CompositionMode_Source);
-      painter.drawImage(0, 0, *backing_);
-    }
-  }
-  *backing_ = next;  // outstanding contexts see the new image
+  QImage next(size, QImage::Format_RGB32);
+  if (next.isNull()) return next;
+  next.fill(BlankColor());
+  QPainter painter(&next);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(0, 0, old);
+  return next;
 }

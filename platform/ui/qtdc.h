@@ -62,6 +62,12 @@ class CSurfaceWidget : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // The backing image for a new, non-empty size: by default what was drawn
+  // so far at the top-left corner and the blank colour elsewhere. A control
+  // that redraws itself whole after a resize makes a fresh one. A null image
+  // stands for a size that cannot be allocated.
+  virtual QImage MakeBacking(const QSize& size, const QImage& old);
+  QColor BlankColor() const;
 
  private:
   void SyncBackingSize();

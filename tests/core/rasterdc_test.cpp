@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "tests/support/bitmap_dc.h"
@@ -207,5 +208,48 @@ TEST(RasterDCTest, CompatibleMemoryContextsStartBlack) {
     dc.BitBlt(0, 0, 3, 3, empty.get(), 0, 0);
   }
   EXPECT_EQ(dc.Pixels(), kUntouched);
+}
+
+// The surface as rows of characters: 'x' for the pen's colour, '.' untouched.
+std::vector<COLORREF> Marked(const std::vector<std::string>& rows, COLORREF pen) {
+  return Surface([&](int x, int y) { return rows[std::size_t(y)][std::size_t(x)] == 'x' ? pen : kGrey; });
+}
+
+TEST(RasterDCTest, LineToLeavesOutItsEndPoint) {
+  constexpr COLORREF kRed = RGB(255, 0, 0);
+  struct Case {
+    const char* name;
+    std::vector<CPoint> path;  // MoveTo the first point, LineTo the others
+    std::vector<std::string> drawn;
+  };
+  const Case cases[] = {
+      {"Rightwards", {{1, 1}, {4, 1}}, {"......", ".xxx..", "......", "......"}},
+      {"Leftwards", {{4, 1}, {1, 1}}, {"......", "..xxx.", "......", "......"}},
+      {"Downwards", {{2, 0}, {2, 3}}, {"..x...", "..x...", "..x...", "......"}},
+      {"Upwards", {{2, 3}, {2, 0}}, {"......", "..x...", "..x...", "..x..."}},
+      {"NoLength", {{2, 2}, {2, 2}}, {"......", "......", "......", "......"}},
+      {"ClosedRectangle", {{1, 0}, {1, 2}, {4, 2}, {4, 0}, {1, 0}}, {".xxxx.", ".x..x.", ".xxxx.", "......"}},
+      {"ClippedAtTheEdges", {{-3, 3}, {5, 3}, {5, -7}}, {".....x", ".....x", ".....x", "xxxxxx"}},
+      {"Diagonal", {{0, 0}, {3, 3}}, {"x.....", ".x....", "..x...", "......"}},
+      // Two columns per row: rows 0.5 and 1.5 round up.
+      {"Shallow", {{0, 0}, {4, 2}}, {"x.....", ".xx...", "...x..", "......"}},
+  };
+  for (const Case& c : cases) {
+    CBitmapDC dc(kW, kH, kGrey);
+    dc.SelectPenColor(kRed);
+    dc.MoveTo(c.path[0].x, c.path[0].y);
+    for (std::size_t i = 1; i < c.path.size(); ++i) dc.LineTo(c.path[i].x, c.path[i].y);
+    EXPECT_EQ(dc.Pixels(), Marked(c.drawn, kRed)) << c.name;
+  }
+}
+
+TEST(RasterDCTest, PenAndPositionReportWhatTheyReplace) {
+  CBitmapDC dc(kW, kH, kGrey);
+  EXPECT_EQ(dc.SelectPenColor(RGB(1, 2, 3)), RGB(0, 0, 0));
+  EXPECT_EQ(dc.SelectPenColor(RGB(4, 5, 6)), RGB(1, 2, 3));
+  EXPECT_EQ(dc.MoveTo(2, 1), CPoint(0, 0));
+  dc.LineTo(5, 1);
+  EXPECT_EQ(dc.MoveTo(0, 0), CPoint(5, 1));  // LineTo moves the position to its end point
+  EXPECT_EQ(dc.GetPixel(4, 1), RGB(4, 5, 6));
 }
 }  // namespace

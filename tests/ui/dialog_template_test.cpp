@@ -14,6 +14,7 @@ TEST(DialogTemplates, LookupByIdAndConsistency) {
       {IDD_JPEG_SAVE, "Jpeg形式で保存"},
       {IDD_TIFF_SAVE, "TIFF形式で保存"},
       {IDD_PNG_SAVE, "PNG形式で保存"},
+      {IDD_CIRCLE_MOSAIC, "円形"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caption);

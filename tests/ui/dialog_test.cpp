@@ -76,6 +76,7 @@ class KitDlg : public CDialog {
   int slider = 0;
   int combo = -1;
   std::vector<CPoint> clicks;
+  int paints = 0;
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override {
@@ -88,6 +89,7 @@ class KitDlg : public CDialog {
     DDX_CBIndex(pDX, IDC_T_COMBO, combo);
   }
   void OnLButtonDown(UINT, CPoint point) override { clicks.push_back(point); }
+  void OnPaint() override { ++paints; }
 };
 
 void Click(CDialog& dialog, int id) { QTest::mouseClick(Widget(dialog, id), Qt::LeftButton); }
@@ -455,4 +457,48 @@ TEST(DialogWindow, MouseOverStaticsReachesTheDialog) {
   QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, {}, frame->geometry().topLeft() + QPoint(5, 6));
   ASSERT_EQ(dialog.clicks.size(), 1u);
   EXPECT_EQ(dialog.clicks[0], CPoint(frame->x() + 5, frame->y() + 6));
+}
+
+TEST(DialogWindow, PaintsWhenAskedOrShownButNotWhenAControlRepaints) {
+  KitDlg dialog;
+  ASSERT_TRUE(dialog.Create());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  ASSERT_TRUE(PumpUntil([&] { return dialog.paints > 0; }));  // shown
+  QTest::qWait(20);
+
+  dialog.paints = 0;
+  Widget(dialog, IDC_T_SLIDER)->update();
+  Widget(dialog, IDC_T_EDIT)->update();
+  QTest::qWait(50);
+  EXPECT_EQ(dialog.paints, 0);
+
+  // Asked for, even where a control covers the dialog.
+  const QRect frame = Widget(dialog, IDC_T_FRAME)->geometry();
+  for (const CRect& rect : {CRect(0, 0, 1, 1), CRect(frame.x() + 1, frame.y() + 1, frame.x() + 2, frame.y() + 2)}) {
+    dialog.paints = 0;
+    dialog.InvalidateRect(&rect, TRUE);
+    EXPECT_TRUE(PumpUntil([&] { return dialog.paints == 1; }));
+  }
+}
+
+TEST(DialogControls, BlackFrameStaticShowsWhatIsDrawnIntoIt) {
+  KitDlg dialog;
+  ASSERT_TRUE(dialog.Create());
+  CWnd* frame = dialog.GetDlgItem(IDC_T_FRAME);
+  CRect client;
+  frame->GetClientRect(&client);
+  {
+    std::unique_ptr<CDC> dc = frame->GetDC();
+    // The outline is part of the surface until a drawing covers it.
+    EXPECT_EQ(dc->GetPixel(0, 0), RGB(0, 0, 0));
+    EXPECT_EQ(dc->GetPixel(client.right - 1, client.bottom - 1), RGB(0, 0, 0));
+    dc->SetPixelV(0, 0, RGB(255, 0, 0));
+    dc->SetPixelV(3, 2, RGB(1, 2, 3));
+  }
+  ASSERT_TRUE(PumpUntil([&] { return Widget(dialog, IDC_T_FRAME)->grab().toImage().pixel(3, 2) == qRgb(1, 2, 3); }));
+  EXPECT_EQ(frame->GetDC()->GetPixel(0, 0), RGB(255, 0, 0));
+  // Windows that show no surface give a context that draws nothing.
+  std::unique_ptr<CDC> none = dialog.GetDlgItem(IDC_T_EDIT)->GetDC();
+  none->SetPixelV(0, 0, RGB(1, 1, 1));
+  EXPECT_EQ(none->GetPixel(0, 0), CLR_INVALID);
 }
