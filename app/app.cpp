@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -13,6 +12,7 @@
 #include "app/mainframe.h"
 #include "app/view.h"
 #include "engine/pmimage.h"
+#include "platform/ui/filedialog.h"
 #include "platform/ui/profile.h"
 #include "platform/ui/shell.h"
 #include "platform/ui/singleinstance.h"
@@ -126,9 +126,9 @@ void CLumivaneApp::OnFileNew() {
 }
 
 void CLumivaneApp::OnFileOpen() {
-  const QString path = QFileDialog::getOpenFileName(
-      frame_, QString(), QString(), QStringLiteral("Lumiva ﾌｧｲﾙ (*.lmv);;すべてのﾌｧｲﾙ (*)"));
-  if (!path.isEmpty()) OpenDocumentFile(path.toStdString());
+  CFileDialog dialog(TRUE, nullptr, nullptr, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY,
+                     "Lumiva ﾌｧｲﾙ (*.lmv)|*.lmv|すべてのﾌｧｲﾙ (*.*)|*.*||", frame_);
+  if (dialog.DoModal() == IDOK) OpenDocumentFile(dialog.GetPathName());
 }
 
 // The document holds nothing to store, and the file it is named after (one
