@@ -280,23 +280,18 @@ void CLumivaneView::Print(QPrinter* printer) {
 
 // ---- commands ---------------------------------------------------------------------------
 
-void CLumivaneView::OnViewFit() {
-  if (fitToWindow) return;
-  fitToWindow = true;
+// Choosing the mode the view is in changes nothing and stores nothing.
+void CLumivaneView::SetFitToWindow(bool fit) {
+  if (fitToWindow == fit) return;
+  fitToWindow = fit;
   UpdateZoom();
   UpdateScrollSizes();
   Invalidate();
   SaveFitSetting();
 }
 
-void CLumivaneView::OnViewActualSize() {
-  if (!fitToWindow) return;
-  fitToWindow = false;
-  UpdateZoom();
-  UpdateScrollSizes();
-  Invalidate();
-  SaveFitSetting();
-}
+void CLumivaneView::OnViewFit() { SetFitToWindow(true); }
+void CLumivaneView::OnViewActualSize() { SetFitToWindow(false); }
 
 void CLumivaneView::OnUpdateViewFit(CCmdUI* ui) {
   ui->SetCheck(fitToWindow ? 1 : 0);
@@ -323,22 +318,14 @@ void CLumivaneView::OnViewComposite() {
 }
 
 // The plane display modes are offered only in compose mode.
-void CLumivaneView::OnUpdateViewBackgroundPlane(CCmdUI* ui) {
-  ui->SetCheck(displayMode == 1 ? 1 : 0);
+void CLumivaneView::UpdateDisplayModeUI(CCmdUI* ui, int mode) {
+  ui->SetCheck(displayMode == mode ? 1 : 0);
   ui->Enable(doc_ && doc_->composeMode);
 }
-void CLumivaneView::OnUpdateViewOverPlane(CCmdUI* ui) {
-  ui->SetCheck(displayMode == 2 ? 1 : 0);
-  ui->Enable(doc_ && doc_->composeMode);
-}
-void CLumivaneView::OnUpdateViewMaskPlane(CCmdUI* ui) {
-  ui->SetCheck(displayMode == 3 ? 1 : 0);
-  ui->Enable(doc_ && doc_->composeMode);
-}
-void CLumivaneView::OnUpdateViewComposite(CCmdUI* ui) {
-  ui->SetCheck(displayMode == 4 ? 1 : 0);
-  ui->Enable(doc_ && doc_->composeMode);
-}
+void CLumivaneView::OnUpdateViewBackgroundPlane(CCmdUI* ui) { UpdateDisplayModeUI(ui, 1); }
+void CLumivaneView::OnUpdateViewOverPlane(CCmdUI* ui) { UpdateDisplayModeUI(ui, 2); }
+void CLumivaneView::OnUpdateViewMaskPlane(CCmdUI* ui) { UpdateDisplayModeUI(ui, 3); }
+void CLumivaneView::OnUpdateViewComposite(CCmdUI* ui) { UpdateDisplayModeUI(ui, 4); }
 
 // ---- window events -------------------------------------------------------------------------
 

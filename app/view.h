@@ -90,7 +90,9 @@ class CLumivaneView : public QAbstractScrollArea, public CCmdTarget {
   void RedrawInvalidated();
   void SetScrollSizes(CSize total);
   void UpdateScrollBars();
+  void SetFitToWindow(bool fit);
   void SetDisplayMode(int mode);
+  void UpdateDisplayModeUI(CCmdUI* ui, int mode);
 
   CLumivaneDoc* doc_;
   CSurfaceWidget* surface_;  // the viewport: what the view shows
