@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include "app/busyscope.h"
@@ -180,6 +181,34 @@ TEST_F(FrameTest, TheToolbarFollowsItsCommandsWhenTheProgramIsIdle) {
   EXPECT_FALSE(fit->isEnabled());
   doc->image = MakeImage(4, 3, [](int, int) { return RGB(1, 2, 3); });
   EXPECT_TRUE(WaitUntil([fit] { return fit->isEnabled(); }));
+}
+
+TEST_F(FrameTest, ARightClickOnTheViewOpensItsMenuRoutedLikeTheMainMenu) {
+  Build();
+  ShowFrame();
+  struct Seen {
+    QStringList items;
+    bool fitEnabled = true;
+  };
+  auto rightClick = [this] {
+    Seen seen;
+    QTimer::singleShot(0, [&seen] {
+      QWidget* popup = QApplication::activePopupWidget();
+      ASSERT_NE(popup, nullptr);
+      for (QAction* action : popup->actions()) {
+        seen.items << action->text();
+        if (action->data().toInt() == ID_VIEW_FIT) seen.fitEnabled = action->isEnabled();
+      }
+      popup->close();
+    });
+    QTest::mouseClick(View()->viewport(), Qt::RightButton, {}, QPoint(20, 20));
+    return seen;
+  };
+  const Seen withoutImage = rightClick();  // shown without an image too, its items greyed
+  EXPECT_EQ(withoutImage.items, (QStringList{QStringLiteral("画面にフィット"), QStringLiteral("等倍で表示")}));
+  EXPECT_FALSE(withoutImage.fitEnabled);
+  doc->image = MakeImage(4, 3, [](int, int) { return RGB(1, 2, 3); });
+  EXPECT_TRUE(rightClick().fitEnabled);
 }
 
 TEST_F(FrameTest, ComposeToolsAreChosenAndCheckedOnlyInComposeMode) {
