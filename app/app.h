@@ -11,6 +11,7 @@
 class CLumivaneDoc;
 class CMainFrame;
 class CSingleInstance;
+class QPrinter;
 
 class CLumivaneApp : public CCmdTarget {
  public:
@@ -22,6 +23,8 @@ class CLumivaneApp : public CCmdTarget {
   // Start-up; false ends the process (second instance, or the window could
   // not be built).
   bool InitInstance(int argc, char** argv);
+  // Shut-down after the message loop: closes the document (frame and view
+  // first), unloads the imaging modules. Returns the process's exit code.
   int ExitInstance();
 
   CMainFrame* MainFrame() const { return frame_; }
@@ -29,17 +32,31 @@ class CLumivaneApp : public CCmdTarget {
 
   void OnAppAbout();
 
+  // The document path of files named on the command line, dropped on the
+  // window or chosen with the framework's open: the document reads nothing
+  // from them (images are opened only by the program's own open command);
+  // the file joins the recent-file list and the view starts over at 1:1.
+  void OpenDocumentFile(const std::string& path);
+
  protected:
   DECLARE_COMMAND_MAP()
   void OnFileNew();
   void OnFileOpen();
   void OnFileSave();
   void OnFilePrintSetup();
+  void OnAppExit();
 
  private:
+  void AddToRecentFileList(const std::string& path);
+  void CloseDocument();
+
   std::unique_ptr<CSingleInstance> instance_;
   std::unique_ptr<CLumivaneDoc> doc_;
   CMainFrame* frame_ = nullptr;
+  bool startFailed_ = false;
 };
 
 extern CLumivaneApp* g_pApp;
+
+// The printer the print commands use, with the settings of print setup.
+QPrinter& SharedPrinter();

@@ -6,16 +6,19 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 #include <string>
 
 #include "platform/core/progress.h"
 #include "platform/core/wintypes.h"
 #include "platform/ui/command.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/menubuilder.h"
 
+class CDialogBar;
 class CLumivaneView;
 class CLumivaneDoc;
 class QLabel;
-class QListWidget;
 class QProgressBar;
 class QToolBar;
 class QWidget;
@@ -74,11 +77,21 @@ class CMainFrame : public QMainWindow, public CCmdTarget, public IProgressFrame 
   // by a command): user input to the window is dropped and closing refused.
   bool IsBusy() const;
 
+  // Runs work the way a command runs: a file error, a failed allocation or
+  // any other exception that ends it is reported in a message box and goes
+  // no further.
+  void RunCommandWork(const std::function<void()>& work);
+
  protected:
   DECLARE_COMMAND_MAP()
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  // The bars are toggled only through the view menu, which keeps the
+  // profile in step: no pop-up menu of bars on the toolbar area.
+  QMenu* createPopupMenu() override { return nullptr; }
 
   // Frame commands.
   void OnViewShowToolbar();
@@ -107,18 +120,26 @@ class CMainFrame : public QMainWindow, public CCmdTarget, public IProgressFrame 
   void OnHistorySelChange();
 
  private:
+  bool BuildBars(QWidget* client);
+  bool IsInputForThisWindow(QObject* watched, QEvent* event) const;
+  void ToggleBar(QWidget* bar, const char* entry);
+  void OpenHelpPage(const std::string& target, const char* failureMessage);
+
   CLumivaneDoc* doc_ = nullptr;
   CLumivaneView* view_ = nullptr;
-  QToolBar* toolBar_ = nullptr;       // the rebar's one band
-  QWidget* statusBar_ = nullptr;      // bottom bar
-  QLabel* statusText_ = nullptr;      // IDC_STATUS_TEXT
-  QProgressBar* progress_ = nullptr;  // IDC_PROGRESS
-  QLabel* sizeText_ = nullptr;        // IDC_SIZE_TEXT
-  QWidget* historyBar_ = nullptr;     // right bar
-  QListWidget* historyList_ = nullptr;  // IDC_HISTORY_LIST
-  int disableDepth_ = 0;
+  CommandRouting routing_;
+  QToolBar* toolBar_ = nullptr;        // the rebar's one band
+  CDialogBar* statusBar_ = nullptr;    // bottom bar
+  QLabel* statusText_ = nullptr;       // IDC_STATUS_TEXT
+  QProgressBar* progress_ = nullptr;   // IDC_PROGRESS
+  QLabel* sizeText_ = nullptr;         // IDC_SIZE_TEXT
+  CDialogBar* historyBar_ = nullptr;   // right bar
+  CListBox historyList_;               // IDC_HISTORY_LIST
+  int progressLower_ = 0;
+  int progressUpper_ = 100;
+  int progressPos_ = 0;
+  bool windowDisabled_ = false;
   int waitDepth_ = 0;
-  bool programSelection_ = false;
 };
 
 extern CMainFrame* g_pMainFrame;

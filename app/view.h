@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QRegion>
 #include <memory>
 
 #include "platform/core/dc.h"
@@ -75,7 +76,7 @@ class CLumivaneView : public QAbstractScrollArea, public CCmdTarget {
   void OnUpdateViewComposite(CCmdUI* ui);
   void OnFilePrint();
 
-  void paintEvent(QPaintEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -83,7 +84,20 @@ class CLumivaneView : public QAbstractScrollArea, public CCmdTarget {
   void scrollContentsBy(int dx, int dy) override;
 
  private:
+  void OnRButtonDown(UINT flags, CPoint point);
+  void OnSize();
+  // Draws the parts of the view that were invalidated into its surface.
+  void RedrawInvalidated();
+  void SetScrollSizes(CSize total);
+  void UpdateScrollBars();
+  void SetFitToWindow(bool fit);
+  void SetDisplayMode(int mode);
+  void UpdateDisplayModeUI(CCmdUI* ui, int mode);
+
   CLumivaneDoc* doc_;
+  CSurfaceWidget* surface_;  // the viewport: what the view shows
+  QRegion invalid_;          // parts whose OnDraw is due
+  CSize scrollTotal_;
   bool capture_ = false;
 };
 

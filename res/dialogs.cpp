@@ -6,6 +6,7 @@ using TableFn = std::span<const DialogTemplate> (*)();
 constexpr TableFn kTables[] = {
     SaveOptionDialogTemplates,
     MosaicDialogTemplates,
+    FrameDialogTemplates,
 };
 }  // namespace
 

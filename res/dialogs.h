@@ -147,3 +147,4 @@ constexpr DialogControl UpDown(int id, int x, int y, int cx, int cy,
 // ---- the template tables of each file ----------------------------------------
 std::span<const DialogTemplate> SaveOptionDialogTemplates();  // dialog_save.cpp
 std::span<const DialogTemplate> MosaicDialogTemplates();      // dialog_mosaic.cpp
+std::span<const DialogTemplate> FrameDialogTemplates();       // dialog_frame.cpp

@@ -43,3 +43,14 @@ constexpr int IDC_PREVIEW_CHECK = 1192;
 constexpr int IDD_CIRCLE_MOSAIC = 149;
 constexpr int IDC_PREVIEW = 1063;
 constexpr int IDC_THUMBNAIL = 1064;
+
+// ---- application frame: about box, bottom bar, history bar -----------------
+constexpr int IDS_DOC_TEMPLATE = 128;  // the document template's seven fields
+constexpr int IDI_MAINFRAME = 128;     // the application's icon
+constexpr int IDD_ABOUTBOX = 100;
+constexpr int IDD_STATUS_BAR = 128;
+constexpr int IDD_HISTORY_BAR = 163;
+constexpr int IDC_APP_ICON = 1000;
+constexpr int IDC_STATUS_TEXT = 1048;
+constexpr int IDC_SIZE_TEXT = 1063;
+constexpr int IDC_HISTORY_LIST = 1199;

@@ -21,6 +21,7 @@ constexpr Entry kStrings[] = {
     {IDS_SAVE_FAILED, "ファイルを保存できませんでした。"},
     {IDS_MANUAL_PAGE, "/manual/index.html"},
     {IDS_COMPOSE_GUIDE_PAGE, "/ex_pmx/hensyu_rei.htm"},
+    {IDS_DOC_TEMPLATE, "Lumivane\n\nLumiva\nLumiva ﾌｧｲﾙ (*.lmv)\n.lmv\nLumivane.Document\nLumiva Document"},
 };
 }  // namespace
 

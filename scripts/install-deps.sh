@@ -7,7 +7,7 @@ packages=(
   libjpeg62-turbo-dev libpng-dev libtiff-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic
-  xvfb xauth
+  xvfb xauth x11-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -39,20 +39,6 @@ struct DataExchangeFailure {};
 
 QPointer<QWidget> g_mainWnd;
 
-CPoint PointOf(const QMouseEvent* event) {
-  const QPoint p = event->position().toPoint();
-  return {p.x(), p.y()};
-}
-
-UINT MouseFlags(const QMouseEvent* event) {
-  UINT flags = 0;
-  if (event->buttons() & Qt::LeftButton) flags |= MK_LBUTTON;
-  if (event->buttons() & Qt::RightButton) flags |= MK_RBUTTON;
-  if (event->modifiers() & Qt::ShiftModifier) flags |= MK_SHIFT;
-  if (event->modifiers() & Qt::ControlModifier) flags |= MK_CONTROL;
-  return flags;
-}
-
 // Loading a member into a control leaves text that is already right alone,
 // so an unchanged field reports no change.
 void SetTextIfDifferent(QWidget* widget, const QString& text) {
@@ -65,6 +51,20 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
   return text;
 }
 }  // namespace
+
+UINT MouseKeyFlags(const QMouseEvent* event) {
+  UINT flags = 0;
+  if (event->buttons() & Qt::LeftButton) flags |= MK_LBUTTON;
+  if (event->buttons() & Qt::RightButton) flags |= MK_RBUTTON;
+  if (event->modifiers() & Qt::ShiftModifier) flags |= MK_SHIFT;
+  if (event->modifiers() & Qt::ControlModifier) flags |= MK_CONTROL;
+  return flags;
+}
+
+CPoint MousePoint(const QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  return {p.x(), p.y()};
+}
 
 // ---- units and fonts ------------------------------------------------------------
 
@@ -654,16 +654,16 @@ void CDialog::changeEvent(QEvent* event) {
 }
 
 void CDialog::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) OnLButtonDown(MouseFlags(event), PointOf(event));
+  if (event->button() == Qt::LeftButton) OnLButtonDown(MouseKeyFlags(event), MousePoint(event));
   QDialog::mousePressEvent(event);
 }
 
 void CDialog::mouseMoveEvent(QMouseEvent* event) {
-  OnMouseMove(MouseFlags(event), PointOf(event));
+  OnMouseMove(MouseKeyFlags(event), MousePoint(event));
   QDialog::mouseMoveEvent(event);
 }
 
 void CDialog::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) OnLButtonUp(MouseFlags(event), PointOf(event));
+  if (event->button() == Qt::LeftButton) OnLButtonUp(MouseKeyFlags(event), MousePoint(event));
   QDialog::mouseReleaseEvent(event);
 }

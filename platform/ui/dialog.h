@@ -26,6 +26,8 @@
 #include "platform/ui/controls.h"
 #include "res/dialogs.h"
 
+class QMouseEvent;
+
 // Notification codes a control sends to its dialog.
 constexpr int BN_CLICKED = 0;             // push button, check box, radio button
 constexpr int EN_CHANGE = 0x0300;         // edit text changed, by the user or the program
@@ -39,6 +41,10 @@ constexpr UINT MK_LBUTTON = 0x0001;
 constexpr UINT MK_RBUTTON = 0x0002;
 constexpr UINT MK_SHIFT = 0x0004;
 constexpr UINT MK_CONTROL = 0x0008;
+// The key flags of a mouse message (buttons held, Shift and Ctrl) and its
+// point in the receiving window's client coordinates.
+UINT MouseKeyFlags(const QMouseEvent* event);
+CPoint MousePoint(const QMouseEvent* event);
 
 // number * numerator / denominator with a 64-bit product, rounded half away
 // from zero; -1 when denominator is 0.

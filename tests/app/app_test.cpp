@@ -1,0 +1,227 @@
+// The application: start-up and a second start, the framework's document
+// paths that load and store nothing, the About box, exit, and a command
+// that fails.
+#include <QApplication>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <algorithm>
+#include <filesystem>
+
+#include "app/app.h"
+#include "app/busyscope.h"
+#include "platform/core/file.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/profile.h"
+#include "res/commands.h"
+#include "tests/app/app_fixture.h"
+#include "tests/support/message_recorder.h"
+
+namespace {
+
+constexpr int kFailingCommand = 40001;
+
+// The application with one more command, which runs a scripted failure,
+// and a record of the dialog-button ids that reach it as commands.
+class ScriptedApp : public CLumivaneApp {
+ public:
+  std::function<void()> failure;
+  std::vector<int> buttonCommands;
+
+ protected:
+  bool DispatchCommandMap(int id, CmdMsg msg, CCmdUI* ui) override {
+    if (id == kFailingCommand) {
+      if (msg == CmdMsg::Execute) failure();
+      return msg != CmdMsg::Update;
+    }
+    if (msg == CmdMsg::Execute && (id == IDOK || id == IDCANCEL)) buttonCommands.push_back(id);
+    return CLumivaneApp::DispatchCommandMap(id, msg, ui);
+  }
+};
+
+class AppTest : public ::testing::Test {
+ protected:
+  void SetUp() override { SetAppProfileFile(dir.File("profile.ini")); }
+  void TearDown() override {
+    if (app) app->ExitInstance();
+    app.reset();
+  }
+
+  // Starts the program with these command-line arguments.
+  bool Start(std::vector<std::string> arguments = {}) {
+    app = std::make_unique<ScriptedApp>();
+    return Run(*app, std::move(arguments));
+  }
+  static bool Run(CLumivaneApp& instance, std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "pictomorphix");
+    std::vector<char*> argv;
+    for (std::string& a : arguments) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    return instance.InitInstance(int(arguments.size()), argv.data());
+  }
+
+  CMainFrame& Frame() { return *app->MainFrame(); }
+  CLumivaneView& View() { return *Frame().GetActiveView(); }
+  CLumivaneDoc& Doc() { return *app->Document(); }
+
+  // A file that no document path may change, with its bytes, in a folder of
+  // its own.
+  std::string PlantFile(const std::string& name) {
+    planted = {'B', 'M', 1, 2, 3, 4, 5, 6, 7, 8};
+    const std::string path = (files.path() / name).string();
+    files.Write(name, planted);
+    return path;
+  }
+  std::vector<std::string> FolderListing() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(files.path())) names.push_back(entry.path().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  std::string RecentFile(int n) { return AppProfile().GetProfileString("Recent File List", "File" + std::to_string(n)); }
+
+  TempDir dir;    // the profile
+  TempDir files;  // files the program is given
+  std::unique_ptr<ScriptedApp> app;
+  std::vector<unsigned char> planted;
+};
+
+TEST_F(AppTest, StartShowsTheMaximisedWindowAndASecondStartRaisesItAndEnds) {
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Pictomorphix"));
+  EXPECT_TRUE(Frame().isMaximized());
+  EXPECT_EQ(View().zoom, 1.0f);
+  EXPECT_TRUE(Frame().acceptDrops());
+
+  Frame().showMinimized();
+  ASSERT_TRUE(WaitUntil([&] { return Frame().isMinimized(); }));
+  const std::string photo = PlantFile("photo.bmp");
+  {
+    CLumivaneApp second;
+    EXPECT_FALSE(Run(second, {photo}));
+    EXPECT_EQ(second.MainFrame(), nullptr);
+    EXPECT_EQ(second.Document(), nullptr);
+  }
+  EXPECT_TRUE(WaitUntil([&] { return !Frame().isMinimized() && Frame().isVisible(); }));
+  EXPECT_EQ(RecentFile(1), "");  // the second start opened nothing
+}
+
+TEST_F(AppTest, AFileOnTheCommandLineLoadsNoImage) {
+  const std::string photo = PlantFile("photo.bmp");
+  ASSERT_TRUE(Start({photo}));
+  EXPECT_EQ(Doc().image, nullptr);
+  EXPECT_EQ(Frame().GetHistoryCount(), 0);
+  EXPECT_EQ(RecentFile(1), photo);
+  EXPECT_EQ(TempDir::Read(photo), planted);
+}
+
+TEST_F(AppTest, TheFrameworkDocumentPathsKeepTheImageAndWriteNoFile) {
+  ASSERT_TRUE(Start());
+  const std::string lmv = PlantFile("picture.lmv");
+  const std::vector<std::string> listing = FolderListing();
+  const std::filesystem::file_time_type written = std::filesystem::last_write_time(lmv);
+
+  struct Case {
+    const char* path;
+    std::function<void()> run;
+  };
+  const Case cases[] = {
+      {"new (Ctrl+N)", [&] { Frame().SendCommand(ID_FILE_NEW); }},
+      {"open of a named file", [&] { app->OpenDocumentFile(lmv); }},
+      {"save (Ctrl+S)", [&] { Frame().SendCommand(ID_FILE_SAVE); }},
+      {"drop on the window",
+       [&] {
+         QMimeData data;
+         data.setUrls({QUrl::fromLocalFile(QString::fromStdString(lmv))});
+         // A drop follows the drag entering the window.
+         QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+         QCoreApplication::sendEvent(&Frame(), &enter);
+         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+         QCoreApplication::sendEvent(&Frame(), &drop);
+       }},
+  };
+  for (const Case& c : cases) {
+    CPmImage* image = MakeImage(40, 30, [](int x, int y) { return RGB(x, y, 0); });
+    delete Doc().image;
+    Doc().image = image;
+    View().zoom = 2.0f;
+    c.run();
+    EXPECT_EQ(Doc().image, image) << c.path;
+    EXPECT_EQ(TempDir::Read(lmv), planted) << c.path;
+    EXPECT_EQ(std::filesystem::last_write_time(lmv), written) << c.path;
+    EXPECT_EQ(FolderListing(), listing) << c.path;
+    if (std::string(c.path) != "save (Ctrl+S)") {
+      EXPECT_EQ(View().zoom, 1.0f) << c.path;
+    }
+  }
+  EXPECT_EQ(RecentFile(1), lmv);
+  EXPECT_EQ(RecentFile(2), "");
+}
+
+TEST_F(AppTest, TheRecentFileListKeepsTheLastFourFiles) {
+  ASSERT_TRUE(Start());
+  for (const char* name : {"a.lmv", "b.lmv", "c.lmv", "d.lmv", "e.lmv", "c.lmv"}) app->OpenDocumentFile(dir.File(name));
+  EXPECT_EQ(RecentFile(1), dir.File("c.lmv"));
+  EXPECT_EQ(RecentFile(2), dir.File("e.lmv"));
+  EXPECT_EQ(RecentFile(3), dir.File("d.lmv"));
+  EXPECT_EQ(RecentFile(4), dir.File("b.lmv"));
+}
+
+TEST_F(AppTest, AFailingCommandReportsTheFileAndLeavesTheWindowUsable) {
+  ASSERT_TRUE(Start());
+  MessageRecorder messages;
+  app->failure = [] {
+    CBusyScope busy;
+    RowStep();
+    throw CFileException(CFileException::accessDenied, "/ro/pmx_temp_4.tmp", EACCES);
+  };
+  Frame().SendCommand(kFailingCommand);
+  ASSERT_EQ(messages.messages.size(), 1u);
+  EXPECT_EQ(messages.messages[0].rfind("/ro/pmx_temp_4.tmp にアクセスできません。\n", 0), 0u) << messages.messages[0];
+  EXPECT_FALSE(Frame().IsBusy());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  Frame().SendCommand(ID_VIEW_SHOW_TOOLBAR);  // the next command runs
+  EXPECT_EQ(AppProfile().GetProfileString("frame", "re_bar", ""), "HIDE");
+}
+
+TEST_F(AppTest, EnterAndEscInTheHistoryListSendNoButtonCommand) {
+  ASSERT_TRUE(Start());
+  Frame().InsertHistoryItem("ファイルを開く（a.png）", 0);
+  Frame().SelectHistoryItem(0);
+  auto* list = Frame().findChild<PmListBox*>();
+  list->setFocus();
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) QTest::keyClick(list, key);
+  EXPECT_TRUE(app->buttonCommands.empty());
+}
+
+TEST_F(AppTest, TheAboutBoxShowsTheVersion) {
+  ASSERT_TRUE(Start());
+  QString title;
+  QStringList texts;
+  QTimer::singleShot(0, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    ASSERT_NE(box, nullptr);
+    title = box->windowTitle();
+    for (QLabel* label : box->findChildren<QLabel*>()) texts << label->text();
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  Frame().SendCommand(ID_APP_ABOUT);
+  EXPECT_EQ(title, QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
+  EXPECT_TRUE(texts.contains(QStringLiteral("Pictomorphix Version 1.9.0.0")));
+}
+
+TEST_F(AppTest, ExitClosesTheWindowButNotWhileACommandRuns) {
+  ASSERT_TRUE(Start());
+  {
+    CBusyScope busy;
+    Frame().SendCommand(ID_APP_EXIT);
+    EXPECT_TRUE(Frame().isVisible());
+  }
+  Frame().SendCommand(ID_APP_EXIT);
+  EXPECT_FALSE(Frame().isVisible());
+}
+
+}  // namespace
