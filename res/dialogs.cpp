@@ -5,6 +5,7 @@ namespace {
 using TableFn = std::span<const DialogTemplate> (*)();
 constexpr TableFn kTables[] = {
     SaveOptionDialogTemplates,
+    DocumentDialogTemplates,
 };
 }  // namespace
 

@@ -146,3 +146,4 @@ constexpr DialogControl UpDown(int id, int x, int y, int cx, int cy,
 
 // ---- the template tables of each file ----------------------------------------
 std::span<const DialogTemplate> SaveOptionDialogTemplates();  // dialog_save.cpp
+std::span<const DialogTemplate> DocumentDialogTemplates();    // dialog_doc.cpp

@@ -38,3 +38,21 @@ constexpr int IDC_PROGRESS = 1186;
 constexpr int IDC_PROGRESSIVE = 1192;
 constexpr int IDC_INTERLACE = 1192;
 constexpr int IDC_PREVIEW_CHECK = 1192;
+
+// ---- document: history, file commands, compose mode ----------------------------
+constexpr int IDD_COMPOSE_IMAGE = 164;
+constexpr int IDD_COMPOSE_MODE = 165;
+constexpr int IDD_CUSTOM_FILE = 171;
+constexpr int IDD_MASK_OPEN = 172;
+constexpr int IDC_THUMBNAIL = 1064;
+constexpr int IDC_HISTORY_LIST = 1199;
+constexpr int IDS_COMPOSE_SAME_STEP = 61470;
+constexpr int IDS_OUT_OF_MEMORY = 61471;
+// The file-error messages, one per cause; %1 stands for the file's name.
+constexpr int IDS_FILE_ERROR_GENERIC = 61480;
+constexpr int IDS_FILE_ERROR_NOT_FOUND = 61481;
+constexpr int IDS_FILE_ERROR_BAD_PATH = 61482;
+constexpr int IDS_FILE_ERROR_ACCESS_DENIED = 61483;
+constexpr int IDS_FILE_ERROR_DISK_FULL = 61484;
+constexpr int IDS_FILE_ERROR_END_OF_FILE = 61485;
+constexpr int IDS_FILE_ERROR_BAD_FORMAT = 61486;
