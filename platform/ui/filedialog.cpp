@@ -1,0 +1,149 @@
+#include "platform/ui/filedialog.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QRegularExpression>
+
+#include "platform/ui/dialog.h"
+
+namespace {
+// "*.bmp" -> "*.[bB][mM][pP]": the file systems here tell case apart, the
+// filters of a file dialog should not.
+QString CaseBlindPattern(const QString& pattern) {
+  QString blind;
+  for (const QChar c : pattern) {
+    if (c.isLetter() && c.toLower() != c.toUpper())
+      blind += QStringLiteral("[%1%2]").arg(c.toLower(), c.toUpper());
+    else
+      blind += c;
+  }
+  return blind;
+}
+
+struct Filter {
+  QString description;
+  QStringList patterns;
+};
+
+std::vector<Filter> ParseFilter(const char* filter) {
+  std::vector<Filter> filters;
+  if (!filter) return filters;
+  const QStringList parts = QString::fromUtf8(filter).split(QLatin1Char('|'));
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    if (parts[i].isEmpty()) break;  // the "||" that ends the list
+    filters.push_back({parts[i], parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)});
+  }
+  return filters;
+}
+
+// The extension a filter's first pattern names ("*.jpg" -> "jpg"), or "".
+QString FilterExtension(const Filter& filter) {
+  static const QRegularExpression kExtension(QStringLiteral("^\\*\\.([^*?\\[\\].]+)$"));
+  if (filter.patterns.isEmpty()) return {};
+  const QRegularExpressionMatch match = kExtension.match(filter.patterns.first().trimmed());
+  return match.hasMatch() ? match.captured(1) : QString();
+}
+
+QString QtNameFilter(const Filter& filter) {
+  QStringList blind;
+  for (const QString& p : filter.patterns) blind << CaseBlindPattern(p.trimmed());
+  return filter.description + QStringLiteral(" (") + blind.join(QLatin1Char(' ')) + QLatin1Char(')');
+}
+
+std::string NameOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+}  // namespace
+
+QStringList FileDialogNameFilters(const char* filter) {
+  QStringList names;
+  for (const Filter& f : ParseFilter(filter)) names << QtNameFilter(f);
+  return names;
+}
+
+CFileDialog::CFileDialog(BOOL openFileDialog, LPCTSTR defaultExtension, LPCTSTR fileName, DWORD flags,
+                         LPCTSTR filter, QWidget* parent)
+    : dialog_(new QFileDialog(parent ? parent : AfxGetMainWnd())) {
+  QFileDialog& d = *dialog_;
+  if (openFileDialog) {
+    d.setAcceptMode(QFileDialog::AcceptOpen);
+    d.setFileMode((flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  } else {
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setFileMode(QFileDialog::AnyFile);
+    d.setOption(QFileDialog::DontConfirmOverwrite, !(flags & OFN_OVERWRITEPROMPT));
+  }
+  // The descriptions already name their patterns.
+  d.setOption(QFileDialog::HideNameFilterDetails, true);
+
+  const std::vector<Filter> filters = ParseFilter(filter);
+  QStringList names;
+  for (const Filter& f : filters) names << QtNameFilter(f);
+  if (!names.isEmpty()) d.setNameFilters(names);
+
+  QString suffix = defaultExtension ? QString::fromUtf8(defaultExtension) : QString();
+  if (suffix.startsWith(QLatin1Char('.'))) suffix.remove(0, 1);
+  d.setDefaultSuffix(suffix);
+  if (!suffix.isEmpty()) {
+    QObject::connect(&d, &QFileDialog::filterSelected, &d, [this, filters, names, suffix](const QString& name) {
+      const qsizetype i = names.indexOf(name);
+      const QString extension = i >= 0 ? FilterExtension(filters[std::size_t(i)]) : QString();
+      dialog_->setDefaultSuffix(extension.isEmpty() ? suffix : extension);
+    });
+  }
+  if (fileName && *fileName) d.selectFile(QString::fromUtf8(fileName));
+  QObject::connect(&d, &QFileDialog::currentChanged, &d,
+                   [this](const QString& path) { OnFileNameChange(path.toStdString()); });
+}
+
+CFileDialog::~CFileDialog() {
+  delete child_;
+  delete dialog_;
+}
+
+CDialog* CFileDialog::GetChildDialog() const { return child_; }
+
+QFileDialog* CFileDialog::GetDialog() const { return dialog_; }
+
+void CFileDialog::SetChildTemplate(int templateId) {
+  delete child_;
+  dialog_->setOption(QFileDialog::DontUseNativeDialog, true);
+  child_ = new CDialog(templateId, dialog_);
+  if (!child_->Create()) return;
+  if (auto* grid = qobject_cast<QGridLayout*>(dialog_->layout()))
+    grid->addWidget(child_, grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+void CFileDialog::SetDlgItemText(int id, const std::string& text) {
+  if (child_) child_->SetDlgItemText(id, text);
+}
+
+std::string CFileDialog::GetDlgItemText(int id) const { return child_ ? child_->GetDlgItemText(id) : std::string(); }
+
+int CFileDialog::DoModal() {
+  path_.clear();
+  if (!dialog_ || !OnInitDialog()) return IDCANCEL;
+  // A command's wait cursor never hides the dialog it opens.
+  const bool waitCursor = QApplication::overrideCursor() != nullptr;
+  if (waitCursor) QApplication::setOverrideCursor(Qt::ArrowCursor);
+  const int result = dialog_->exec();
+  if (waitCursor) QApplication::restoreOverrideCursor();
+  if (!dialog_ || result != QDialog::Accepted || dialog_->selectedFiles().isEmpty()) return IDCANCEL;
+  path_ = dialog_->selectedFiles().first().toStdString();
+  return IDOK;
+}
+
+std::string CFileDialog::GetFileName() const { return NameOf(path_); }
+
+std::string CFileDialog::GetFileTitle() const {
+  const std::string name = GetFileName();
+  return name.substr(0, name.rfind('.'));
+}
+
+std::string CFileDialog::GetFileExt() const {
+  const std::string name = GetFileName();
+  const std::size_t dot = name.rfind('.');
+  return dot == std::string::npos ? std::string() : name.substr(dot + 1);
+}
