@@ -45,7 +45,7 @@ std::vector<unsigned char> BmpBytes(int width, int height, int bits, const Pixel
   PutU32(out, 2835);
   PutU32(out, 0);
   PutU32(out, 0);
-  if (bits != 8 && bits != 24) return out;
+  if ((bits != 8 && bits != 24) || !colour) return out;
   if (indexed)
     for (int i = 0; i < 256; ++i) PutU32(out, std::uint32_t(i) * 0x010101u);
   for (int r = 0; r < height; ++r) {

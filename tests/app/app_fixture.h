@@ -25,8 +25,8 @@ using PixelFn = std::function<Rgb8(int x, int y)>;
 Rgb8 Pattern(int x, int y, int seed);
 
 // An uncompressed bottom-up BMP: 24 bits from colour, or 8 bits with a grey
-// palette from the red channel of colour; bits other than 8 and 24 write a
-// header alone (for header readers).
+// palette from the red channel of colour. Without colour, or with bits
+// other than 8 and 24, the headers alone (for header readers).
 std::vector<unsigned char> BmpBytes(int width, int height, int bits, const PixelFn& colour);
 
 // The plane bytes of the picture, bottom-up with padded rows.
