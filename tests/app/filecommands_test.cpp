@@ -1,6 +1,8 @@
 // The file commands: open as a new step, save as by the name's extension,
 // the mask's open and save in compose mode, and their dialogs.
 #include <QAbstractButton>
+#include <QFileDialog>
+#include <QLayout>
 #include <filesystem>
 #include <fstream>
 
@@ -281,6 +283,10 @@ TEST_F(CustomFileDialogTest, ShowsTheImagesSizeAndTheSelectedBmpHeader) {
   doc->image = new CPmImage(640, 480, 0, 0, 0);
   CCustomFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, "bmpファイル(*.bmp)|*.bmp||");
   ASSERT_NE(dialog.GetChildDialog(), nullptr);
+  // The panel sits in Qt's own dialog, below its controls.
+  EXPECT_EQ(dialog.GetChildDialog()->parentWidget(), dialog.GetDialog());
+  EXPECT_GE(dialog.GetDialog()->layout()->indexOf(dialog.GetChildDialog()), 0);
+  EXPECT_TRUE(dialog.GetDialog()->testOption(QFileDialog::DontUseNativeDialog));
   EXPECT_TRUE(dialog.OnInitDialog());
   EXPECT_EQ(dialog.GetDlgItemText(IDC_VALUE2), "現在編集中の画像サイズは    Width = 640 pixels , Length = 480 pixels");
 
