@@ -24,6 +24,13 @@ constexpr const char* kOpenMaskFilter = "bmpファイル(*.bmp)|*.bmp||";
 constexpr const char* kSaveMaskFilter = "bmpファイル|*.bmp||";
 constexpr const char* kUntitled = "名称未設定";
 
+// The save dialog of both save commands: the full path chosen, "" when
+// cancelled.
+std::string AskSaveName(const char* filter) {
+  CFileDialog dialog(FALSE, ".bmp", kUntitled, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, filter);
+  return dialog.DoModal() == IDOK ? dialog.GetPathName() : std::string();
+}
+
 std::string FileNameOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -105,9 +112,7 @@ void CLumivaneDoc::OpenImageFile(const std::string& path) {
 }
 
 void CLumivaneDoc::OnFileSaveImageAs() {
-  CFileDialog dialog(FALSE, ".bmp", kUntitled, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, kSaveImageFilter);
-  if (dialog.DoModal() != IDOK) return;
-  SaveImageFile(dialog.GetPathName());
+  if (const std::string path = AskSaveName(kSaveImageFilter); !path.empty()) SaveImageFile(path);
 }
 
 // The imaging module writes beside the target and replaces it only once the
@@ -147,9 +152,7 @@ void CLumivaneDoc::OpenMaskFile(const std::string& path, int mergeMode) {
 }
 
 void CLumivaneDoc::OnFileSaveMask() {
-  CFileDialog dialog(FALSE, ".bmp", kUntitled, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, kSaveMaskFilter);
-  if (dialog.DoModal() != IDOK) return;
-  SaveMaskFile(dialog.GetPathName());
+  if (const std::string path = AskSaveName(kSaveMaskFilter); !path.empty()) SaveMaskFile(path);
 }
 
 // Always a BMP file, whatever the name's extension.

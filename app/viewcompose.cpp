@@ -118,33 +118,29 @@ void CLumivaneView::OnLButtonUp(UINT flags, CPoint point) {
     CPmImage& image = *doc_->image;
     const int h = image.height;
     const int sx = dragStart.x, sy = dragStart.y, ex = dragEnd.x, ey = dragEnd.y;
-    CRgn region;
-    bool built = true;
-    switch (ComposeTool()) {
+    const int tool = ComposeTool();
+    const Rubber shape = RubberOfTool(tool);
+    if (shape == Rubber::Rectangle || shape == Rubber::Ellipse) {
+      // Tools 5 and 6 replace the mask by the region, 8 and 9 add it.
+      CRgn region;
+      if (shape == Rubber::Rectangle)
+        region.CreateRectRgn(sx, sy, ex, ey);
+      else
+        region.CreateEllipticRgn(sx, sy, ex, ey);
+      if (tool < 7)
+        image.SetMaskRegion(&region);
+      else
+        image.AddMaskRegion(&region);
+    }
+    switch (tool) {
       case 1: image.SetMaskGradientHorizontal(sx, ex, 0, 255); break;
       case 2: image.SetMaskGradientVertical(h - sy, h - ey, 0, 255); break;
       case 3: image.SetMaskGradientLine(sx, h - sy, ex, h - ey, 0, 255); break;
       case 4: image.SetMaskGradientRadial(sx, h - sy, ex, h - ey, 0, 255); break;
-      case 5:
-        region.CreateRectRgn(sx, sy, ex, ey);
-        image.SetMaskRegion(&region);
-        break;
-      case 6:
-        region.CreateEllipticRgn(sx, sy, ex, ey);
-        image.SetMaskRegion(&region);
-        break;
       case 7: image.AddMaskGradientRadial(sx, h - sy, ex, h - ey, 0, 255); break;
-      case 8:
-        region.CreateRectRgn(sx, sy, ex, ey);
-        image.AddMaskRegion(&region);
-        break;
-      case 9:
-        region.CreateEllipticRgn(sx, sy, ex, ey);
-        image.AddMaskRegion(&region);
-        break;
-      default: built = false; break;
+      default: break;
     }
-    if (built) InvalidateRect(imageRect);
+    if (shape != Rubber::None) InvalidateRect(imageRect);
   }
   ReleaseCapture();
   dragStart = dragCurrent = dragEnd = CPoint(0, 0);

@@ -158,30 +158,21 @@ void CRasterDC::LineTo(int x, int y) {
   const CPoint from = std::exchange(position_, CPoint(x, y));
   const long long dx = std::llabs((long long)x - from.x);
   const long long dy = std::llabs((long long)y - from.y);
-  const int sx = from.x < x ? 1 : -1;
-  const int sy = from.y < y ? 1 : -1;
-  long long px = from.x;
-  long long py = from.y;
-  if (dx >= dy) {
-    long long error = 2 * dy - dx;
-    for (long long i = 0; i < dx; ++i, px += sx) {
-      PenPixel(int(px), int(py));
-      if (error > 0) {
-        py += sy;
-        error -= 2 * dx;
-      }
-      error += 2 * dy;
+  const bool steep = dy > dx;
+  const long long major = steep ? dy : dx;
+  const long long minor = steep ? dx : dy;
+  long long p[2] = {from.x, from.y};
+  const int step[2] = {from.x < x ? 1 : -1, from.y < y ? 1 : -1};
+  const int along = steep ? 1 : 0;  // the coordinate that moves every pixel
+  long long error = 2 * minor - major;
+  for (long long i = 0; i < major; ++i) {
+    PenPixel(int(p[0]), int(p[1]));
+    if (error > 0) {
+      p[1 - along] += step[1 - along];
+      error -= 2 * major;
     }
-  } else {
-    long long error = 2 * dx - dy;
-    for (long long i = 0; i < dy; ++i, py += sy) {
-      PenPixel(int(px), int(py));
-      if (error > 0) {
-        px += sx;
-        error -= 2 * dy;
-      }
-      error += 2 * dx;
-    }
+    error += 2 * minor;
+    p[along] += step[along];
   }
 }
 
