@@ -99,6 +99,9 @@ CFileDialog::CFileDialog(BOOL openFileDialog, LPCTSTR defaultExtension, LPCTSTR 
 }
 
 CFileDialog::~CFileDialog() {
+  // What the dialog reports while it goes reaches nobody: the object that
+  // would handle it is already gone.
+  if (dialog_) QObject::disconnect(dialog_, &QFileDialog::currentChanged, nullptr, nullptr);
   delete child_;
   delete dialog_;
 }
