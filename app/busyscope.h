@@ -1,7 +1,6 @@
 // Marks a command as running for as long as the scope lasts: the wait
 // cursor shows and the main window takes no input. Leaving the scope, by
-// any way (return, exception), undoes both in reverse order. End() undoes
-// them early, for a message the user should answer with the window usable.
+// any way (return, exception), undoes both in reverse order.
 #pragma once
 
 #include "app/mainframe.h"
@@ -13,16 +12,13 @@ class CBusyScope {
     frame_->BeginWaitCursor();
     frame_->EnableMainWindow(false);
   }
-  ~CBusyScope() { End(); }
-  CBusyScope(const CBusyScope&) = delete;
-  CBusyScope& operator=(const CBusyScope&) = delete;
-
-  void End() {
+  ~CBusyScope() {
     if (!frame_) return;
     frame_->EnableMainWindow(true);
     frame_->EndWaitCursor();
-    frame_ = nullptr;
   }
+  CBusyScope(const CBusyScope&) = delete;
+  CBusyScope& operator=(const CBusyScope&) = delete;
 
  private:
   CMainFrame* frame_;

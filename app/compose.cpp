@@ -40,26 +40,28 @@ void CLumivaneDoc::OnComposeMode() {
 // size.
 void CLumivaneDoc::EnterComposeMode(int selectedIndex) {
   if (!image || composeMode) return;
-  CBusyScope busy;
-  delete composeBar;
-  composeBar = nullptr;
-
   CPmImage background;
-  const std::string path = GetSnapshotPath(selectedIndex);
-  if (!RunReportingFileErrors([&] { background.ReadSnapshot(path.c_str()); })) return;
-  if (background.width != image->width || background.height != image->height) {
-    busy.End();
+  bool sameSize = false;
+  {
+    CBusyScope busy;
+    delete composeBar;
+    composeBar = nullptr;
+    const std::string path = GetSnapshotPath(selectedIndex);
+    if (!RunReportingFileErrors([&] { background.ReadSnapshot(path.c_str()); })) return;
+    sameSize = background.width == image->width && background.height == image->height;
+    if (sameSize) {
+      image->FreeBase();
+      image->basePixels = std::exchange(background.pixels, nullptr);
+      image->FillMask(128);
+      image->CopyCurrentToOver();
+      image->Compose();
+      RedrawImageRect();
+    }
+  }
+  if (!sameSize) {
     AfxMessageBox(IDS_SNAPSHOT_SIZE_DIFFERS);
     return;
   }
-  image->FreeBase();
-  image->basePixels = std::exchange(background.pixels, nullptr);
-  image->FillMask(128);
-  image->CopyCurrentToOver();
-  image->Compose();
-  RedrawImageRect();
-  busy.End();
-
   composeBar = new CComposeModeDlg(g_pMainFrame);
   composeBar->Create();
   composeMode = TRUE;

@@ -92,23 +92,24 @@ void CLumivaneDoc::OnFileOpenImage() {
 // the history and the snapshot files change only once that succeeded and
 // the new step's snapshot is written.
 void CLumivaneDoc::OpenImageFile(const std::string& path) {
-  CBusyScope busy;
   auto opened = std::make_unique<CPmImage>();
-  if (!opened->LoadFile(path.c_str())) {
-    busy.End();
-    AfxMessageBox(IDS_OPEN_FAILED);
-    return;
+  {
+    CBusyScope busy;
+    if (opened->LoadFile(path.c_str())) {
+      if (!RunReportingFileErrors([this] { DropRedoSteps(); })) return;
+      if (!RecordStep(OpenStepText(path), opened.get())) return;
+      delete image;
+      image = opened.release();
+      if (CLumivaneView* view = g_pView) {
+        view->UpdateZoom();
+        view->displayMode = 4;
+        view->Invalidate();
+        view->UpdateScrollSizes();
+      }
+      return;
+    }
   }
-  if (!RunReportingFileErrors([this] { DropRedoSteps(); })) return;
-  if (!RecordStep(OpenStepText(path), opened.get())) return;
-  delete image;
-  image = opened.release();
-  if (CLumivaneView* view = g_pView) {
-    view->UpdateZoom();
-    view->displayMode = 4;
-    view->Invalidate();
-    view->UpdateScrollSizes();
-  }
+  AfxMessageBox(IDS_OPEN_FAILED);
 }
 
 void CLumivaneDoc::OnFileSaveImageAs() {
@@ -135,20 +136,22 @@ void CLumivaneDoc::OnFileOpenMask() {
 
 void CLumivaneDoc::OpenMaskFile(const std::string& path, int mergeMode) {
   if (!image || mergeMode < 0 || mergeMode > 2) return;
-  CBusyScope busy;
-  BOOL loaded = FALSE;
-  const bool readable = RunReportingFileErrors([&] {
-    loaded = mergeMode == 0 ? image->LoadMaskFromBmp(path.c_str())
-                            : image->MergeMaskFromBmp(path.c_str(), mergeMode == 2 ? TRUE : FALSE);
-  });
-  if (!readable) return;
-  if (!loaded) {
-    busy.End();
-    AfxMessageBox(IDS_OPEN_FAILED);
-    return;
+  {
+    CBusyScope busy;
+    BOOL loaded = FALSE;
+    const bool readable = RunReportingFileErrors([&] {
+      loaded = mergeMode == 0 ? image->LoadMaskFromBmp(path.c_str())
+                              : image->MergeMaskFromBmp(path.c_str(), mergeMode == 2 ? TRUE : FALSE);
+    });
+    if (!readable) return;
+    if (loaded) {
+      if (image->overPixels && image->basePixels) image->Compose();
+      if (g_pView) g_pView->Invalidate();
+      return;
+    }
   }
-  if (image->overPixels && image->basePixels) image->Compose();
-  if (g_pView) g_pView->Invalidate();
+  // After the loader's own message, with the main window usable again.
+  AfxMessageBox(IDS_OPEN_FAILED);
 }
 
 void CLumivaneDoc::OnFileSaveMask() {

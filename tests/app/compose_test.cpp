@@ -12,7 +12,7 @@
 #include "platform/core/progress.h"
 #include "res/commands.h"
 #include "res/resource.h"
-#include "tests/app/app_fixture.h"
+#include "tests/app/doc_fixture.h"
 #include "tests/ui/dialog_driver.h"
 
 namespace fs = std::filesystem;
@@ -36,7 +36,7 @@ std::vector<BYTE> Composition(const CPmImage& image) {
   return out;
 }
 
-class ComposeTest : public AppTest {
+class ComposeTest : public DocTest {
  protected:
   // Steps 0 and 1 of one picture, step 1 shown.
   void TwoSteps(int width = 6, int height = 4) {

@@ -11,7 +11,7 @@
 #include "res/commands.h"
 #include "res/resource.h"
 #include "res/strings.h"
-#include "tests/app/app_fixture.h"
+#include "tests/app/doc_fixture.h"
 #include "tests/ui/dialog_driver.h"
 
 namespace fs = std::filesystem;
@@ -72,7 +72,7 @@ TEST(FileNamesTest, TheSaveTypeFollowsTheExtensionWhateverItsCase) {
   for (const auto& [path, type] : cases) EXPECT_EQ(SaveTypeFromFileName(path), type) << path;
 }
 
-class FileCommandsTest : public AppTest {};
+class FileCommandsTest : public DocTest {};
 
 // A failed open keeps everything: the image, the redo steps, the files.
 TEST_F(FileCommandsTest, AFailedOpenLeavesImageAndHistoryAsTheyWere) {
@@ -193,10 +193,10 @@ TEST_F(FileCommandsTest, AFailedSaveKeepsTheExistingFile) {
   EXPECT_EQ(History().size(), 1u);
 }
 
-class MaskFileTest : public AppTest {
+class MaskFileTest : public DocTest {
  protected:
   void SetUp() override {
-    AppTest::SetUp();
+    DocTest::SetUp();
     OpenPicture(kW, kH, 1);
     ASSERT_TRUE(FilterStep("一", 40));
     doc->EnterComposeMode(0);
@@ -277,7 +277,7 @@ TEST_F(MaskFileTest, TheMaskIsSavedAsBmpWhateverTheName) {
   EXPECT_TRUE(FrameIsIdle());
 }
 
-class CustomFileDialogTest : public AppTest {};
+class CustomFileDialogTest : public DocTest {};
 
 TEST_F(CustomFileDialogTest, ShowsTheImagesSizeAndTheSelectedBmpHeader) {
   doc->image = new CPmImage(640, 480, 0, 0, 0);
@@ -322,7 +322,7 @@ TEST_F(CustomFileDialogTest, ShowsTheImagesSizeAndTheSelectedBmpHeader) {
   }
 }
 
-class MaskOpenDlgTest : public AppTest {};
+class MaskOpenDlgTest : public DocTest {};
 
 TEST_F(MaskOpenDlgTest, StartsWithReplaceAndReturnsTheChosenRadio) {
   struct Case {

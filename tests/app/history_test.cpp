@@ -6,14 +6,14 @@
 #include "app/compose.h"
 #include "platform/ui/profile.h"
 #include "res/commands.h"
-#include "tests/app/app_fixture.h"
+#include "tests/app/doc_fixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 const std::string kOpened = "ファイルを開く（picture.bmp）";
 
-class HistoryTest : public AppTest {
+class HistoryTest : public DocTest {
  protected:
   // Open, then three steps: entries 0 to 3, the fourth shown.
   void ThreeSteps() {

@@ -34,7 +34,7 @@ std::vector<BYTE> PlaneOf(int width, int height, const PixelFn& colour);
 std::vector<BYTE> PlaneBytes(const CPmImage& image, const BYTE* plane);
 std::vector<BYTE> CurrentPlane(const CPmImage& image);
 
-class AppTest : public testing::Test {
+class DocTest : public testing::Test {
  protected:
   static void SetUpTestSuite();
   void SetUp() override;

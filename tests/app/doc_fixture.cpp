@@ -1,4 +1,4 @@
-#include "tests/app/app_fixture.h"
+#include "tests/app/doc_fixture.h"
 
 #include <QApplication>
 #include <filesystem>
@@ -86,12 +86,12 @@ std::vector<BYTE> PlaneBytes(const CPmImage& image, const BYTE* plane) {
 
 std::vector<BYTE> CurrentPlane(const CPmImage& image) { return PlaneBytes(image, image.pixels); }
 
-void AppTest::SetUpTestSuite() {
+void DocTest::SetUpTestSuite() {
   EnsureQtApplication();
   LoadImagingLibraries();
 }
 
-void AppTest::SetUp() {
+void DocTest::SetUp() {
   qputenv("XDG_CACHE_HOME", QByteArray::fromStdString(sandbox.File("cache")));
   SetAppProfileFile(sandbox.File("profile.ini"));
   doc = std::make_unique<CLumivaneDoc>();
@@ -103,52 +103,52 @@ void AppTest::SetUp() {
   ASSERT_NE(view, nullptr);
 }
 
-void AppTest::TearDown() {
+void DocTest::TearDown() {
   delete frame;
   frame = nullptr;
   doc.reset();
   SetAppProfileFile("");
 }
 
-std::string AppTest::WriteBmp(const std::string& name, int width, int height, int seed) {
+std::string DocTest::WriteBmp(const std::string& name, int width, int height, int seed) {
   return sandbox.Write(name, BmpBytes(width, height, 24, [seed](int x, int y) { return Pattern(x, y, seed); }));
 }
 
-void AppTest::OpenPicture(int width, int height, int seed, const std::string& name) {
+void DocTest::OpenPicture(int width, int height, int seed, const std::string& name) {
   doc->OpenImageFile(WriteBmp(name, width, height, seed));
 }
 
-bool AppTest::FilterStep(const std::string& name, BYTE add) {
+bool DocTest::FilterStep(const std::string& name, BYTE add) {
   if (!RunReportingFileErrors([this] { doc->DropRedoSteps(); })) return false;
   for (std::size_t i = 0; i < doc->image->PlaneSize(); ++i) doc->image->pixels[i] = BYTE(doc->image->pixels[i] + add);
   return doc->RecordStep(name);
 }
 
-std::vector<std::string> AppTest::History() const {
+std::vector<std::string> DocTest::History() const {
   std::vector<std::string> entries;
   for (int i = 0; i < frame->GetHistoryCount(); ++i) entries.push_back(frame->GetHistoryItemText(i));
   return entries;
 }
 
-int AppTest::SelectedEntry() const {
+int DocTest::SelectedEntry() const {
   for (int i = 0; i < frame->GetHistoryCount(); ++i)
     if (frame->IsHistoryItemSelected(i)) return i;
   return -1;
 }
 
-bool AppTest::SnapshotExists(int index) const { return std::filesystem::exists(SnapshotPath(index)); }
+bool DocTest::SnapshotExists(int index) const { return std::filesystem::exists(SnapshotPath(index)); }
 
-std::vector<BYTE> AppTest::SnapshotPlane(int index) const {
+std::vector<BYTE> DocTest::SnapshotPlane(int index) const {
   CPmImage image;
   image.ReadSnapshot(SnapshotPath(index).c_str());
   return CurrentPlane(image);
 }
 
-std::string AppTest::TempFolder() const { return sandbox.File("cache/Pictomorphix/temp"); }
+std::string DocTest::TempFolder() const { return sandbox.File("cache/Pictomorphix/temp"); }
 
-bool AppTest::FrameIsIdle() const { return !frame->IsBusy() && QApplication::overrideCursor() == nullptr; }
+bool DocTest::FrameIsIdle() const { return !frame->IsBusy() && QApplication::overrideCursor() == nullptr; }
 
-bool AppTest::Enabled(int commandId) {
+bool DocTest::Enabled(int commandId) {
   CCmdUI ui(commandId);
   frame->UpdateCmdUI(ui);
   return ui.enabled.value_or(false);
