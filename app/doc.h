@@ -3,6 +3,7 @@
 // command's handler.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/pmimage.h"
@@ -36,14 +37,22 @@ class CLumivaneDoc : public CCmdTarget {
   // Writes the current plane as the next snapshot and, only when that
   // succeeded, advances both indices and inserts and selects the history
   // entry. On failure the history, the indices and the files stay as they
-  // were and the message names the file; returns false.
+  // were and the message names the file; returns false. Call it after
+  // DropRedoSteps.
   bool RecordStep(const std::string& text);
+  // The same with the current plane of another image object (a file being
+  // opened, which replaces the document's image only once recorded).
+  bool RecordStep(const std::string& text, CPmImage* source);
   // Reads snapshot index into the image (a new image object when there is
   // none); false (with a message) when it cannot be read.
   bool ReadSnapshotIntoImage(int index);
   void JumpToSnapshot(int index);
   // The standard refit after a step that may change the size.
   void RefitView();
+  // Shows the image (display mode 4) and repaints its rectangle, or the
+  // whole view.
+  void RedrawImageRect();
+  void RedrawView();
 
   // ---- command handlers --------------------------------------------------------
   void OnEditUndoStep();
@@ -68,7 +77,10 @@ class CLumivaneDoc : public CCmdTarget {
   void OnComposeMode();
   void OnComposeReset();
   void OnComposeInvertMask();
-  void ConfirmCompose();
+  // Records the composition as the step "合成" and frees the compose
+  // planes. False when the step could not be recorded: the mode then goes
+  // on with the planes as they were.
+  bool ConfirmCompose();
   void CancelCompose();
   // Enters compose mode with snapshot selectedIndex as the background (the
   // work of OnComposeMode after the image chooser's OK).
@@ -82,3 +94,7 @@ class CLumivaneDoc : public CCmdTarget {
 };
 
 extern CLumivaneDoc* g_pDoc;
+
+// Runs an operation on files; a file error or a failed allocation is shown
+// to the user and makes the result false.
+bool RunReportingFileErrors(const std::function<void()>& operation);

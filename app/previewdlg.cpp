@@ -166,13 +166,13 @@ void CPreviewDlg::PaintRegion(CPmImage& image) {
     image.Draw(thumbnailDC.get(), s);
     const CSize preview = ClientSize(previewStatic);
     const CRect frame = PreviewFrameRect(s, previewX, previewY, preview.cx, preview.cy, w, h);
-    const COLORREF oldPen = thumbnailDC->SelectPenColor(RGB(255, 0, 0));
+    const CPen oldPen = thumbnailDC->SelectPen(CPen(PS_SOLID, RGB(255, 0, 0)));
     thumbnailDC->MoveTo(frame.left, frame.top);
     thumbnailDC->LineTo(frame.left, frame.bottom);
     thumbnailDC->LineTo(frame.right, frame.bottom);
     thumbnailDC->LineTo(frame.right, frame.top);
     thumbnailDC->LineTo(frame.left, frame.top);
-    thumbnailDC->SelectPenColor(oldPen);
+    thumbnailDC->SelectPen(oldPen);
   }
 
   std::unique_ptr<CDC> previewDC = previewStatic.GetDC();

@@ -7,6 +7,7 @@ constexpr TableFn kTables[] = {
     SaveOptionDialogTemplates,
     MosaicDialogTemplates,
     FrameDialogTemplates,
+    DocumentDialogTemplates,
 };
 }  // namespace
 

@@ -54,3 +54,19 @@ constexpr int IDC_APP_ICON = 1000;
 constexpr int IDC_STATUS_TEXT = 1048;
 constexpr int IDC_SIZE_TEXT = 1063;
 constexpr int IDC_HISTORY_LIST = 1199;
+
+// ---- document: history, file commands, compose mode ----------------------------
+constexpr int IDD_COMPOSE_IMAGE = 164;
+constexpr int IDD_COMPOSE_MODE = 165;
+constexpr int IDD_CUSTOM_FILE = 171;
+constexpr int IDD_MASK_OPEN = 172;
+constexpr int IDS_COMPOSE_SAME_STEP = 61470;
+constexpr int IDS_OUT_OF_MEMORY = 61471;
+// The file-error messages, one per cause; %1 stands for the file's name.
+constexpr int IDS_FILE_ERROR_GENERIC = 61480;
+constexpr int IDS_FILE_ERROR_NOT_FOUND = 61481;
+constexpr int IDS_FILE_ERROR_BAD_PATH = 61482;
+constexpr int IDS_FILE_ERROR_ACCESS_DENIED = 61483;
+constexpr int IDS_FILE_ERROR_DISK_FULL = 61484;
+constexpr int IDS_FILE_ERROR_END_OF_FILE = 61485;
+constexpr int IDS_FILE_ERROR_BAD_FORMAT = 61486;

@@ -22,6 +22,16 @@ constexpr Entry kStrings[] = {
     {IDS_MANUAL_PAGE, "/manual/index.html"},
     {IDS_COMPOSE_GUIDE_PAGE, "/ex_pmx/hensyu_rei.htm"},
     {IDS_DOC_TEMPLATE, "Lumivane\n\nLumiva\nLumiva ﾌｧｲﾙ (*.lmv)\n.lmv\nLumivane.Document\nLumiva Document"},
+    // document: history, file commands, compose mode
+    {IDS_COMPOSE_SAME_STEP, "合成画像が現在の画像と同一です。\n合成モードに入れません。"},
+    {IDS_OUT_OF_MEMORY, "メモリが不足しています。"},
+    {IDS_FILE_ERROR_GENERIC, "ファイル %1 の読み書き中にエラーが発生しました。"},
+    {IDS_FILE_ERROR_NOT_FOUND, "ファイル %1 が見つかりません。"},
+    {IDS_FILE_ERROR_BAD_PATH, "%1 はファイルの名前として正しくありません。"},
+    {IDS_FILE_ERROR_ACCESS_DENIED, "ファイル %1 にアクセスできません。"},
+    {IDS_FILE_ERROR_DISK_FULL, "ディスクに空きがないため、ファイル %1 に書き込めません。"},
+    {IDS_FILE_ERROR_END_OF_FILE, "ファイル %1 が途中で終わっています。"},
+    {IDS_FILE_ERROR_BAD_FORMAT, "ファイル %1 の形式が正しくありません。"},
 };
 }  // namespace
 

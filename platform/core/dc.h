@@ -12,6 +12,22 @@
 // What GetPixel returns for a point outside the surface.
 constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 
+// Pen styles: solid, or none (draws nothing).
+constexpr int PS_SOLID = 0;
+constexpr int PS_NULL = 5;
+// How a pen's pixels combine with the surface: dst := pen, or dst := dst
+// XOR pen (drawing the same shape twice restores the surface).
+constexpr int R2_XORPEN = 7;
+constexpr int R2_COPYPEN = 13;
+
+// A pen for lines and outlines; every pen draws one pixel wide.
+struct CPen {
+  int style = PS_SOLID;
+  COLORREF color = 0;
+  constexpr CPen() = default;
+  constexpr CPen(int penStyle, COLORREF penColor) : style(penStyle), color(penColor) {}
+};
+
 class CDC {
  public:
   virtual ~CDC() = default;
@@ -39,14 +55,19 @@ class CDC {
   virtual COLORREF GetPixel(int x, int y) const = 0;
   virtual void SetPixelV(int x, int y, COLORREF color) = 0;
 
-  // ---- pen and lines: a solid pen one pixel wide ----------------------------
-  // Selects a pen of the colour; returns the colour of the pen it replaces
-  // (a new context holds a black pen).
-  virtual COLORREF SelectPenColor(COLORREF color) = 0;
-  // Moves the current position (0, 0 in a new context); returns the old one.
+  // ---- pen drawing (a new context has a black solid pen and R2_COPYPEN)
+  // Each returns the previous setting.
+  virtual CPen SelectPen(const CPen& pen) = 0;
+  virtual int SetROP2(int mode) = 0;
   virtual CPoint MoveTo(int x, int y) = 0;
-  // Draws from the current position towards (x, y), leaving out (x, y)
-  // itself, and makes (x, y) the current position: a line of length 0 draws
-  // nothing, and a closed figure drawn with LineTo sets each corner once.
+  // A line from the current position to (x, y), that end point not drawn;
+  // (x, y) becomes the current position.
   virtual void LineTo(int x, int y) = 0;
+  // Outlines only (the hollow brush): the border pixels of the rectangle
+  // left <= x < right, top <= y < bottom, corners normalised.
+  virtual void Rectangle(int left, int top, int right, int bottom) = 0;
+  // The outline of the ellipse in that box: the pixels whose centre lies in
+  // the ellipse and that have a neighbour (left, right, above or below)
+  // whose centre does not; the same pixels an elliptic region holds.
+  virtual void Ellipse(int left, int top, int right, int bottom) = 0;
 };

@@ -1,9 +1,12 @@
 #include "platform/core/rasterdc.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstddef>
+#include <cstdlib>
+#include <utility>
 #include <vector>
+
+#include "platform/core/region.h"
 
 namespace {
 constexpr COLORREF kColorBits = 0x00FFFFFF;
@@ -125,55 +128,120 @@ void CRasterDC::SetPixelV(int x, int y, COLORREF color) {
   WriteSpan(x, y, 1, &c);
 }
 
-// ---- pen and lines --------------------------------------------------------------
+// ---- pen drawing ----------------------------------------------------------------
 
-COLORREF CRasterDC::SelectPenColor(COLORREF color) {
-  const COLORREF previous = penColor_;
-  penColor_ = color & kColorBits;
-  return previous;
-}
+CPen CRasterDC::SelectPen(const CPen& pen) { return std::exchange(pen_, pen); }
 
-CPoint CRasterDC::MoveTo(int x, int y) {
-  const CPoint previous = position_;
-  position_ = {x, y};
-  return previous;
-}
+int CRasterDC::SetROP2(int mode) { return std::exchange(rop_, mode); }
 
-void CRasterDC::LineTo(int x, int y) {
-  const CPoint from = position_;
-  position_ = {x, y};
-  const long long dx = (long long)x - from.x;
-  const long long dy = (long long)y - from.y;
-  if (dx == 0 && dy == 0) return;
-  if (dx == 0 || dy == 0) {
-    // The span from the start towards the end point, which it leaves out.
-    const long long lo = dx + dy > 0 ? 0 : dx + dy + 1;
-    const long long hi = dx + dy > 0 ? dx + dy - 1 : 0;
-    const CSize size = SurfaceSize();
-    if (dy == 0) {
-      if (from.y < 0 || from.y >= size.cy) return;
-      const Span xs = Clip(from.x + lo, hi - lo + 1, size.cx);
-      if (xs.Empty()) return;
-      const std::vector<COLORREF> row(std::size_t(xs.hi - xs.lo), penColor_);
-      WriteSpan(int(xs.lo), from.y, int(row.size()), row.data());
-    } else {
-      if (from.x < 0 || from.x >= size.cx) return;
-      const Span ys = Clip(from.y + lo, hi - lo + 1, size.cy);
-      for (long long row = ys.lo; row < ys.hi; ++row) WriteSpan(from.x, int(row), 1, &penColor_);
-    }
-    return;
+CPoint CRasterDC::MoveTo(int x, int y) { return std::exchange(position_, CPoint(x, y)); }
+
+void CRasterDC::PenRun(int x0, int x1, int y) {
+  const CSize size = SurfaceSize();
+  if (pen_.style == PS_NULL || y < 0 || y >= size.cy) return;
+  const Span xs = {std::max<long long>(x0, 0), std::min<long long>((long long)x1 + 1, size.cx)};
+  if (xs.Empty()) return;
+  const COLORREF color = pen_.color & kColorBits;
+  std::vector<COLORREF> run(std::size_t(xs.hi - xs.lo), color);
+  if (rop_ == R2_XORPEN) {
+    ReadSpan(int(xs.lo), y, int(run.size()), run.data());
+    for (COLORREF& c : run) c ^= color;
   }
-  // Slanted: one pixel per step along the longer axis; the other coordinate
-  // is the exact one rounded to the nearest pixel.
-  const long long steps = std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy);
-  auto nearest = [steps](long long start, long long delta, long long i) {
-    const long long twice = 2 * i * delta + steps;  // (i * delta / steps + 1/2) * 2 * steps
-    const long long q = twice / (2 * steps);
-    return start + (twice % (2 * steps) < 0 ? q - 1 : q);  // floor
+  WriteSpan(int(xs.lo), y, int(run.size()), run.data());
+}
+
+void CRasterDC::PenPixel(int x, int y) { PenRun(x, x, y); }
+
+// Bresenham's walk along the major axis; the minor coordinate advances once
+// the error passes the midpoint, so ties stay on the start point's side.
+void CRasterDC::LineTo(int x, int y) {
+  const CPoint from = std::exchange(position_, CPoint(x, y));
+  const long long dx = std::llabs((long long)x - from.x);
+  const long long dy = std::llabs((long long)y - from.y);
+  const bool steep = dy > dx;
+  const long long major = steep ? dy : dx;
+  const long long minor = steep ? dx : dy;
+  long long p[2] = {from.x, from.y};
+  const int step[2] = {from.x < x ? 1 : -1, from.y < y ? 1 : -1};
+  const int along = steep ? 1 : 0;  // the coordinate that moves every pixel
+  long long error = 2 * minor - major;
+  for (long long i = 0; i < major; ++i) {
+    PenPixel(int(p[0]), int(p[1]));
+    if (error > 0) {
+      p[1 - along] += step[1 - along];
+      error -= 2 * major;
+    }
+    error += 2 * minor;
+    p[along] += step[along];
+  }
+}
+
+void CRasterDC::Rectangle(int left, int top, int right, int bottom) {
+  CRect r(left, top, right, bottom);
+  r.NormalizeRect();
+  if (r.IsRectEmpty()) return;
+  PenRun(r.left, r.right - 1, r.top);
+  if (r.bottom - 1 > r.top) PenRun(r.left, r.right - 1, r.bottom - 1);
+  const int first = std::max(r.top + 1, 0);
+  const int last = std::min(r.bottom - 2, SurfaceSize().cy - 1);
+  for (int y = first; y <= last; ++y) {
+    PenPixel(r.left, y);
+    if (r.right - 1 > r.left) PenPixel(r.right - 1, y);
+  }
+}
+
+void CRasterDC::Ellipse(int left, int top, int right, int bottom) {
+  CRgn region;
+  region.CreateEllipticRgn(left, top, right, bottom);
+  const CRect box = region.GetRgnBox();
+  if (box.IsRectEmpty()) return;
+
+  // The inside pixels of a row form one run around the box's middle column
+  // (the ellipse is convex and symmetric); found by bisection on each side.
+  struct Run {
+    long long lo = 1;
+    long long hi = 0;  // empty while hi < lo
   };
-  for (long long i = 0; i < steps; ++i) {
-    const long long px = nearest(from.x, dx, i);
-    const long long py = nearest(from.y, dy, i);
-    if (px >= INT_MIN && px <= INT_MAX && py >= INT_MIN && py <= INT_MAX) SetPixelV(int(px), int(py), penColor_);
+  const long long middle = ((long long)box.left + box.right - 1) / 2;
+  auto runOf = [&](long long y) {
+    Run run;
+    if (y < box.top || y >= box.bottom || !region.PtInRegion(int(middle), int(y))) return run;
+    long long in = middle, out = (long long)box.left - 1;  // leftmost inside pixel lies in (out, in]
+    while (in - out > 1) {
+      const long long mid = out + (in - out) / 2;
+      (region.PtInRegion(int(mid), int(y)) ? in : out) = mid;
+    }
+    run.lo = in;
+    in = middle, out = box.right;  // rightmost inside pixel lies in [in, out)
+    while (out - in > 1) {
+      const long long mid = in + (out - in) / 2;
+      (region.PtInRegion(int(mid), int(y)) ? in : out) = mid;
+    }
+    run.hi = in;
+    return run;
+  };
+
+  // Only the rows on the surface are drawn; each is an outline pixel where a
+  // neighbour row's run does not cover it, and at both ends of its run.
+  const long long first = std::max<long long>(box.top, 0);
+  const long long last = std::min<long long>((long long)box.bottom - 1, (long long)SurfaceSize().cy - 1);
+  if (first > last) return;
+  Run above = runOf(first - 1);
+  Run row = runOf(first);
+  for (long long y = first; y <= last; ++y) {
+    const Run below = runOf(y + 1);
+    if (row.lo <= row.hi) {
+      const bool covered = above.lo <= above.hi && below.lo <= below.hi;
+      const long long innerLo = covered ? std::max({above.lo, below.lo, row.lo + 1}) : 1;
+      const long long innerHi = covered ? std::min({above.hi, below.hi, row.hi - 1}) : 0;
+      if (innerLo > innerHi) {
+        PenRun(int(row.lo), int(row.hi), int(y));
+      } else {
+        PenRun(int(row.lo), int(innerLo - 1), int(y));
+        PenRun(int(innerHi + 1), int(row.hi), int(y));
+      }
+    }
+    above = row;
+    row = below;
   }
 }

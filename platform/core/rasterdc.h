@@ -22,10 +22,10 @@
 // - BitBlt copies the part that lies inside both surfaces; source and
 //   destination may be the same context and may overlap.
 // - Colours are stored without the top byte of the COLORREF.
-// - LineTo sets the pixels of the segment from the current position up to,
-//   but not including, its end point, clipped to the surface. Horizontal and
-//   vertical lines are spans; a slanted line steps along its longer axis and
-//   takes the pixel nearest to the exact line on the other (halves round up).
+// - Pen drawing touches each pixel of one line or outline exactly once, so
+//   with R2_XORPEN a second identical drawing restores the surface. Lines
+//   step from the start point like Bresenham's algorithm (ties round
+//   towards the end point's side).
 #pragma once
 
 #include "platform/core/dc.h"
@@ -43,9 +43,12 @@ class CRasterDC : public CDC {
   COLORREF GetPixel(int x, int y) const override;
   void SetPixelV(int x, int y, COLORREF color) override;
 
-  COLORREF SelectPenColor(COLORREF color) override;
+  CPen SelectPen(const CPen& pen) override;
+  int SetROP2(int mode) override;
   CPoint MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;
+  void Rectangle(int left, int top, int right, int bottom) override;
+  void Ellipse(int left, int top, int right, int bottom) override;
 
  protected:
   // count pixels of row y from column x; the span always lies inside the
@@ -54,6 +57,13 @@ class CRasterDC : public CDC {
   virtual void WriteSpan(int x, int y, int count, const COLORREF* colors) = 0;
 
  private:
-  COLORREF penColor_ = RGB(0, 0, 0);
+  // One pixel of the pen by the raster operation; outside the surface
+  // nothing happens.
+  void PenPixel(int x, int y);
+  // The pen's pixels x0..x1 of row y (x0 <= x1).
+  void PenRun(int x0, int x1, int y);
+
+  CPen pen_;
+  int rop_ = R2_COPYPEN;
   CPoint position_;
 };

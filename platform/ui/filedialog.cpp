@@ -1,100 +1,152 @@
 #include "platform/ui/filedialog.h"
 
+#include <QApplication>
 #include <QFileDialog>
-#include <QFileInfo>
+#include <QGridLayout>
 #include <QRegularExpression>
 
 #include "platform/ui/dialog.h"
 
 namespace {
-// The extension of a filter's first pattern ("*.jpg" -> "jpg"); "" for "*"
-// or "*.*".
-QString FirstExtension(const QString& nameFilter) {
-  const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("\\(\\*\\.([A-Za-z0-9]+)")).match(nameFilter);
-  return m.hasMatch() ? m.captured(1) : QString();
+// "*.bmp" -> "*.[bB][mM][pP]": the file systems here tell case apart, the
+// filters of a file dialog should not.
+QString CaseBlindPattern(const QString& pattern) {
+  QString blind;
+  for (const QChar c : pattern) {
+    if (c.isLetter() && c.toLower() != c.toUpper())
+      blind += QStringLiteral("[%1%2]").arg(c.toLower(), c.toUpper());
+    else
+      blind += c;
+  }
+  return blind;
+}
+
+struct Filter {
+  QString description;
+  QStringList patterns;
+};
+
+std::vector<Filter> ParseFilter(const char* filter) {
+  std::vector<Filter> filters;
+  if (!filter) return filters;
+  const QStringList parts = QString::fromUtf8(filter).split(QLatin1Char('|'));
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    if (parts[i].isEmpty()) break;  // the "||" that ends the list
+    filters.push_back({parts[i], parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)});
+  }
+  return filters;
+}
+
+// The extension a filter's first pattern names ("*.jpg" -> "jpg"), or "".
+QString FilterExtension(const Filter& filter) {
+  static const QRegularExpression kExtension(QStringLiteral("^\\*\\.([^*?\\[\\].]+)$"));
+  if (filter.patterns.isEmpty()) return {};
+  const QRegularExpressionMatch match = kExtension.match(filter.patterns.first().trimmed());
+  return match.hasMatch() ? match.captured(1) : QString();
+}
+
+QString QtNameFilter(const Filter& filter) {
+  QStringList blind;
+  for (const QString& p : filter.patterns) blind << CaseBlindPattern(p.trimmed());
+  return filter.description + QStringLiteral(" (") + blind.join(QLatin1Char(' ')) + QLatin1Char(')');
+}
+
+std::string NameOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 }  // namespace
 
-CFileDialog::CFileDialog(BOOL openFileDialog, const char* defaultExt, const char* fileName, DWORD flags,
-                         const char* filter, QWidget* parent)
-    : open_(openFileDialog),
-      defaultExt_(defaultExt ? QString::fromUtf8(defaultExt) : QString()),
-      fileName_(fileName ? QString::fromUtf8(fileName) : QString()),
-      flags_(flags),
-      filters_(QtNameFilters(filter)),
-      parent_(parent) {
-  if (defaultExt_.startsWith(u'.')) defaultExt_.remove(0, 1);
+QStringList FileDialogNameFilters(const char* filter) {
+  QStringList names;
+  for (const Filter& f : ParseFilter(filter)) names << QtNameFilter(f);
+  return names;
 }
 
-CFileDialog::~CFileDialog() = default;
-
-QStringList CFileDialog::QtNameFilters(const char* filter) {
-  QStringList result;
-  if (!filter) return result;
-  const QStringList parts = QString::fromUtf8(filter).split(u'|');
-  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-    const QString description = parts[i];
-    if (description.isEmpty()) break;  // the closing "||"
-    QStringList patterns = parts[i + 1].split(u';', Qt::SkipEmptyParts);
-    for (QString& p : patterns) {
-      p = p.trimmed();
-      if (p == u"*.*") p = QStringLiteral("*");  // every file, with or without a dot
-    }
-    // Qt reads an entry's patterns from its last parentheses: a description
-    // that ends with them is kept, one that ends with them in the filter's
-    // own spelling gets Qt's, any other gets them appended.
-    const QString qtPatterns = u'(' + patterns.join(u' ') + u')';
-    const QString ownPatterns = u'(' + parts[i + 1] + u')';
-    if (description.endsWith(qtPatterns))
-      result << description;
-    else if (description.endsWith(ownPatterns))
-      result << description.chopped(ownPatterns.size()) + qtPatterns;
-    else
-      result << description + u' ' + qtPatterns;
+CFileDialog::CFileDialog(BOOL openFileDialog, LPCTSTR defaultExtension, LPCTSTR fileName, DWORD flags,
+                         LPCTSTR filter, QWidget* parent)
+    : dialog_(new QFileDialog(parent ? parent : AfxGetMainWnd())) {
+  QFileDialog& d = *dialog_;
+  if (openFileDialog) {
+    d.setAcceptMode(QFileDialog::AcceptOpen);
+    d.setFileMode((flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  } else {
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setFileMode(QFileDialog::AnyFile);
+    d.setOption(QFileDialog::DontConfirmOverwrite, !(flags & OFN_OVERWRITEPROMPT));
   }
-  return result;
+  // The descriptions already name their patterns.
+  d.setOption(QFileDialog::HideNameFilterDetails, true);
+
+  const std::vector<Filter> filters = ParseFilter(filter);
+  QStringList names;
+  for (const Filter& f : filters) names << QtNameFilter(f);
+  if (!names.isEmpty()) d.setNameFilters(names);
+
+  QString suffix = defaultExtension ? QString::fromUtf8(defaultExtension) : QString();
+  if (suffix.startsWith(QLatin1Char('.'))) suffix.remove(0, 1);
+  d.setDefaultSuffix(suffix);
+  if (!suffix.isEmpty()) {
+    QObject::connect(&d, &QFileDialog::filterSelected, &d, [this, filters, names, suffix](const QString& name) {
+      const qsizetype i = names.indexOf(name);
+      const QString extension = i >= 0 ? FilterExtension(filters[std::size_t(i)]) : QString();
+      dialog_->setDefaultSuffix(extension.isEmpty() ? suffix : extension);
+    });
+  }
+  if (fileName && *fileName) d.selectFile(QString::fromUtf8(fileName));
+  QObject::connect(&d, &QFileDialog::currentChanged, &d,
+                   [this](const QString& path) { OnFileNameChange(path.toStdString()); });
 }
+
+CFileDialog::~CFileDialog() {
+  // What the dialog reports while it goes reaches nobody: the object that
+  // would handle it is already gone.
+  if (dialog_) QObject::disconnect(dialog_, &QFileDialog::currentChanged, nullptr, nullptr);
+  delete child_;
+  delete dialog_;
+}
+
+CDialog* CFileDialog::GetChildDialog() const { return child_; }
+
+QFileDialog* CFileDialog::GetDialog() const { return dialog_; }
+
+void CFileDialog::SetChildTemplate(int templateId) {
+  delete child_;
+  dialog_->setOption(QFileDialog::DontUseNativeDialog, true);
+  child_ = new CDialog(templateId, dialog_);
+  if (!child_->Create()) return;
+  if (auto* grid = qobject_cast<QGridLayout*>(dialog_->layout()))
+    grid->addWidget(child_, grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+void CFileDialog::SetDlgItemText(int id, const std::string& text) {
+  if (child_) child_->SetDlgItemText(id, text);
+}
+
+std::string CFileDialog::GetDlgItemText(int id) const { return child_ ? child_->GetDlgItemText(id) : std::string(); }
 
 int CFileDialog::DoModal() {
-  QFileDialog dialog(parent_ ? parent_ : AfxGetMainWnd());
-  dialog_ = &dialog;
-  // Qt's own dialog, the same on every desktop.
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setAcceptMode(open_ ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-  dialog.setFileMode(open_ && (flags_ & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-  dialog.setOption(QFileDialog::DontConfirmOverwrite, !(flags_ & OFN_OVERWRITEPROMPT));
-  if (!filters_.isEmpty()) dialog.setNameFilters(filters_);
-  // A name typed without an extension gets the chosen filter's, or else the
-  // default one.
-  auto suffixFor = [this](const QString& nameFilter) {
-    const QString ext = FirstExtension(nameFilter);
-    return ext.isEmpty() ? defaultExt_ : ext;
-  };
-  if (!defaultExt_.isEmpty()) {
-    dialog.setDefaultSuffix(suffixFor(dialog.selectedNameFilter()));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog, suffixFor](const QString& f) { dialog.setDefaultSuffix(suffixFor(f)); });
-  }
-  if (!fileName_.isEmpty()) dialog.selectFile(fileName_);
-  const int result = dialog.exec();
-  dialog_ = nullptr;
-  if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return IDCANCEL;
-  path_ = QFileInfo(dialog.selectedFiles().first()).absoluteFilePath();
+  path_.clear();
+  if (!dialog_ || !OnInitDialog()) return IDCANCEL;
+  // A command's wait cursor never hides the dialog it opens.
+  const bool waitCursor = QApplication::overrideCursor() != nullptr;
+  if (waitCursor) QApplication::setOverrideCursor(Qt::ArrowCursor);
+  const int result = dialog_->exec();
+  if (waitCursor) QApplication::restoreOverrideCursor();
+  if (!dialog_ || result != QDialog::Accepted || dialog_->selectedFiles().isEmpty()) return IDCANCEL;
+  path_ = dialog_->selectedFiles().first().toStdString();
   return IDOK;
 }
 
-std::string CFileDialog::GetPathName() const { return path_.toStdString(); }
-
-std::string CFileDialog::GetFileName() const { return QFileInfo(path_).fileName().toStdString(); }
+std::string CFileDialog::GetFileName() const { return NameOf(path_); }
 
 std::string CFileDialog::GetFileTitle() const {
-  const QString name = QFileInfo(path_).fileName();
-  const qsizetype dot = name.lastIndexOf(u'.');
-  return (dot < 0 ? name : name.left(dot)).toStdString();
+  const std::string name = GetFileName();
+  return name.substr(0, name.rfind('.'));
 }
 
 std::string CFileDialog::GetFileExt() const {
-  const QString name = QFileInfo(path_).fileName();
-  const qsizetype dot = name.lastIndexOf(u'.');
-  return dot < 0 ? std::string() : name.mid(dot + 1).toStdString();
+  const std::string name = GetFileName();
+  const std::size_t dot = name.rfind('.');
+  return dot == std::string::npos ? std::string() : name.substr(dot + 1);
 }

@@ -1,64 +1,74 @@
-// The framework's file dialog: open or save, with a filter list written as
-// "description|patterns|description|patterns||" (patterns separated by ';'),
-// a default extension for a name typed without one, and the flags below.
+// The file dialog for opening or saving one file, over Qt's file dialog.
 //
-//   CFileDialog dialog(TRUE, nullptr, nullptr, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, filter);
-//   if (dialog.DoModal() != IDOK) return;
-//   image->LoadFile(dialog.GetPathName().c_str());
+//   CFileDialog dlg(FALSE, ".bmp", "名称未設定", OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY,
+//                   "bmpファイル|*.bmp|PNGファイル(*.png)|*.png||");
+//   if (dlg.DoModal() == IDOK) Save(dlg.GetPathName());
 //
-// The dialog never changes the process's working folder: use the full path
-// it returns.
+// The dialog hands back the chosen file's full path; it never changes the
+// process's working folder. Filters are written as pairs of description and
+// patterns separated by "|" and ended by "||"; several patterns of one
+// filter are separated by ";". Patterns match without regard to case, and
+// the combo box shows the descriptions as written. A default extension
+// (with or without its dot) is appended to a typed name that has none;
+// once the user picks a filter whose first pattern is "*.ext", that ext is
+// appended instead.
 #pragma once
 
-#include <QString>
+#include <QPointer>
 #include <QStringList>
 #include <string>
 
 #include "platform/core/wintypes.h"
 
+class CDialog;
 class QFileDialog;
 class QWidget;
 
+constexpr DWORD OFN_READONLY = 0x00000001;
 constexpr DWORD OFN_OVERWRITEPROMPT = 0x00000002;  // saving: ask before replacing a file
-constexpr DWORD OFN_HIDEREADONLY = 0x00000004;     // no read-only check box (there is none here)
-constexpr DWORD OFN_FILEMUSTEXIST = 0x00001000;    // opening: only an existing file can be chosen
+constexpr DWORD OFN_HIDEREADONLY = 0x00000004;     // no read-only box (there never is one here)
+constexpr DWORD OFN_PATHMUSTEXIST = 0x00000800;
+constexpr DWORD OFN_FILEMUSTEXIST = 0x00001000;  // opening: only an existing file is accepted
+
+// Qt's name filters for a filter string; patterns made case-blind.
+QStringList FileDialogNameFilters(const char* filter);
 
 class CFileDialog {
  public:
-  // defaultExt without the dot ("bmp"; a leading dot is ignored), or null;
-  // fileName: the name the dialog starts with, or null; parent: the owner
-  // (null: the program's main window).
-  CFileDialog(BOOL openFileDialog, const char* defaultExt = nullptr, const char* fileName = nullptr, DWORD flags = 0,
-              const char* filter = nullptr, QWidget* parent = nullptr);
+  CFileDialog(BOOL openFileDialog, LPCTSTR defaultExtension = nullptr, LPCTSTR fileName = nullptr,
+              DWORD flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, LPCTSTR filter = nullptr,
+              QWidget* parent = nullptr);
   virtual ~CFileDialog();
   CFileDialog(const CFileDialog&) = delete;
   CFileDialog& operator=(const CFileDialog&) = delete;
 
-  // IDOK with a file chosen, IDCANCEL otherwise.
+  // IDOK when the user chose a file, else IDCANCEL.
   virtual int DoModal();
 
-  std::string GetPathName() const;   // the full path
-  std::string GetFileName() const;   // the name with its extension, without the folder
-  std::string GetFileTitle() const;  // the name up to its last '.'
-  std::string GetFileExt() const;    // what follows the last '.' ("" when there is none)
+  std::string GetPathName() const { return path_; }  // the chosen file's full path
+  std::string GetFileName() const;                    // its name with the extension
+  std::string GetFileTitle() const;                   // the name up to its last "."
+  std::string GetFileExt() const;                     // what follows that "."; "" without one
 
-  // The filter list as Qt's dialog takes it: "description (patterns)" per
-  // entry, with the patterns separated by blanks; a description that already
-  // names its patterns in parentheses is kept as it is.
-  static QStringList QtNameFilters(const char* filter);
+  // Runs once before the dialog shows.
+  virtual BOOL OnInitDialog() { return TRUE; }
+  // The user selected another entry in the folder shown (full path; it may
+  // name a folder).
+  virtual void OnFileNameChange(const std::string& path) {}
+
+  QFileDialog* GetDialog() const;
+  // The panel built from the child template, null without one.
+  CDialog* GetChildDialog() const;
+  void SetDlgItemText(int id, const std::string& text);
+  std::string GetDlgItemText(int id) const;
 
  protected:
-  // The Qt dialog while DoModal runs (null otherwise), for subclasses that
-  // add to it.
-  QFileDialog* Dialog() const { return dialog_; }
+  // Puts the dialog of a child template below the standard controls (Qt's
+  // own dialog then replaces the desktop's). Call from the constructor.
+  void SetChildTemplate(int templateId);
 
  private:
-  BOOL open_;
-  QString defaultExt_;
-  QString fileName_;
-  DWORD flags_;
-  QStringList filters_;
-  QWidget* parent_;
-  QFileDialog* dialog_ = nullptr;
-  QString path_;
+  QPointer<QFileDialog> dialog_;
+  QPointer<CDialog> child_;  // a child of dialog_
+  std::string path_;
 };

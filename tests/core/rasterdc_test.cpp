@@ -236,7 +236,7 @@ TEST(RasterDCTest, LineToLeavesOutItsEndPoint) {
   };
   for (const Case& c : cases) {
     CBitmapDC dc(kW, kH, kGrey);
-    dc.SelectPenColor(kRed);
+    dc.SelectPen(CPen(PS_SOLID, kRed));
     dc.MoveTo(c.path[0].x, c.path[0].y);
     for (std::size_t i = 1; i < c.path.size(); ++i) dc.LineTo(c.path[i].x, c.path[i].y);
     EXPECT_EQ(dc.Pixels(), Marked(c.drawn, kRed)) << c.name;
@@ -245,8 +245,8 @@ TEST(RasterDCTest, LineToLeavesOutItsEndPoint) {
 
 TEST(RasterDCTest, PenAndPositionReportWhatTheyReplace) {
   CBitmapDC dc(kW, kH, kGrey);
-  EXPECT_EQ(dc.SelectPenColor(RGB(1, 2, 3)), RGB(0, 0, 0));
-  EXPECT_EQ(dc.SelectPenColor(RGB(4, 5, 6)), RGB(1, 2, 3));
+  EXPECT_EQ(dc.SelectPen(CPen(PS_SOLID, RGB(1, 2, 3))).color, RGB(0, 0, 0));
+  EXPECT_EQ(dc.SelectPen(CPen(PS_SOLID, RGB(4, 5, 6))).color, RGB(1, 2, 3));
   EXPECT_EQ(dc.MoveTo(2, 1), CPoint(0, 0));
   dc.LineTo(5, 1);
   EXPECT_EQ(dc.MoveTo(0, 0), CPoint(5, 1));  // LineTo moves the position to its end point
