@@ -28,7 +28,7 @@
 #include "app/view.h"
 #include "platform/core/uihooks.h"
 #include "platform/ui/dialogbar.h"
-#include "platform/ui/fileerror.h"
+#include "platform/core/fileerror.h"
 #include "platform/ui/profile.h"
 #include "platform/ui/shell.h"
 #include "res/icons.h"
@@ -366,7 +366,7 @@ void CMainFrame::RunCommandWork(const std::function<void()>& work) {
     work();
   } catch (const CFileException& error) {
     recover();
-    ReportFileException(error);
+    ReportFileError(error);
   } catch (const std::bad_alloc&) {
     recover();
     AfxMessageBox("メモリが不足しています。", MB_ICONEXCLAMATION);

@@ -57,6 +57,19 @@ class CScrolledDC : public CDC {
   }
   COLORREF GetPixel(int x, int y) const override { return target_->GetPixel(x + dx_, y + dy_); }
   void SetPixelV(int x, int y, COLORREF color) override { target_->SetPixelV(x + dx_, y + dy_, color); }
+  CPen SelectPen(const CPen& pen) override { return target_->SelectPen(pen); }
+  int SetROP2(int mode) override { return target_->SetROP2(mode); }
+  CPoint MoveTo(int x, int y) override {
+    const CPoint old = target_->MoveTo(x + dx_, y + dy_);
+    return CPoint(old.x - dx_, old.y - dy_);
+  }
+  void LineTo(int x, int y) override { target_->LineTo(x + dx_, y + dy_); }
+  void Rectangle(int left, int top, int right, int bottom) override {
+    target_->Rectangle(left + dx_, top + dy_, right + dx_, bottom + dy_);
+  }
+  void Ellipse(int left, int top, int right, int bottom) override {
+    target_->Ellipse(left + dx_, top + dy_, right + dx_, bottom + dy_);
+  }
 
  private:
   CDC* target_;
