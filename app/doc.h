@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/pmimage.h"
+#include "filters/tone/filldlg.h"
 #include "platform/ui/command.h"
 
 class CComposeModeDlg;
@@ -88,6 +89,33 @@ class CLumivaneDoc : public CCmdTarget {
 
   // ---- the filter and edit commands ----------------------------------------
   // Each family adds its handlers here, in a section of its own.
+
+  // ---- tone family: colour and tone commands, the fill, and the hidden
+  // ---- plane and mask commands
+  // Kept for the document's life: the size it exchanges persists between
+  // showings.
+  CFillDlg fillDlg;
+
+  void OnFileAddImage();
+  void OnFileNewBlank();
+  void OnFileLoadMask();
+  void OnFileLoadOver();
+  void OnOverCopyBackground();
+  void OnOverChangeRGB();
+  void OnOverChangeCMY();
+  void OnOverChangeHSB();
+  void OnOverColorAverage();
+  void OnOverDiscBlur();
+  void OnMaskGradientVertical();
+  void OnMaskGradientVerticalReverse();
+  void OnMaskGradientHorizontal();
+  void OnMaskGradientHorizontalReverse();
+  void OnOverResetFromBackground();
+  void OnOverMaxBackground();
+  // The file commands' work once the file dialog has answered (full paths).
+  void AddImageFile(const std::string& path);
+  void LoadMaskFile(const std::string& path);
+  void LoadOverFile(const std::string& path);
 
  protected:
   DECLARE_COMMAND_MAP()

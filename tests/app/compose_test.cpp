@@ -92,8 +92,8 @@ TEST_F(ComposeTest, CommandsWhileTheModeLasts) {
   for (int id : composeOnly) EXPECT_TRUE(Enabled(id)) << id;
   Click(IDCANCEL);
   for (int id : composeOnly) EXPECT_FALSE(Enabled(id)) << id;
-  // Enter and Esc are no commands of the document.
-  EXPECT_FALSE(doc->OnCmdMsg(IDOK, CmdMsg::Probe, nullptr));
+  // Esc is no command of the document (id 1 is a hidden plane command that
+  // no key sends: see the plane command tests).
   EXPECT_FALSE(doc->OnCmdMsg(IDCANCEL, CmdMsg::Probe, nullptr));
 }
 

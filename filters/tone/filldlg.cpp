@@ -1,0 +1,59 @@
+#include "filters/tone/filldlg.h"
+
+#include "app/doc.h"
+#include "platform/ui/colordialog.h"
+#include "platform/ui/profile.h"
+
+namespace {
+constexpr const char* kColorSection = "color";
+constexpr const char* kFillEntry = "NewSolid";
+constexpr int kMaxFillSize = 30000;
+}  // namespace
+
+COLORREF StoredFillColor() {
+  return COLORREF(AppProfile().GetProfileInt(kColorSection, kFillEntry, int(RGB(255, 255, 255))));
+}
+
+CFillDlg::CFillDlg(QWidget* parent) : CDialog(IDD_FILL, parent) {
+  MapNotify(BN_CLICKED, IDC_COLOR_BUTTON, &CFillDlg::OnColorButton);
+}
+
+CFillDlg::~CFillDlg() = default;
+
+void CFillDlg::DoDataExchange(CDataExchange* pDX) {
+  DDX_Control(pDX, IDC_VALUE2, heightEdit);
+  DDX_Control(pDX, IDC_VALUE1, widthEdit);
+  DDX_Control(pDX, IDC_FILL_SWATCH, swatchStatic);
+  DDX_Text(pDX, IDC_VALUE1, fillWidth);
+  DDV_MinMaxInt(pDX, fillWidth, 1, kMaxFillSize);
+  DDX_Text(pDX, IDC_VALUE2, fillHeight);
+  DDV_MinMaxInt(pDX, fillHeight, 1, kMaxFillSize);
+}
+
+BOOL CFillDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  fillColor = StoredFillColor();
+  const BOOL sizeEnabled = g_pDoc ? g_pDoc->fillSizeEnabled : TRUE;
+  widthEdit.EnableWindow(sizeEnabled);
+  heightEdit.EnableWindow(sizeEnabled);
+  return TRUE;
+}
+
+void CFillDlg::OnColorButton() {
+  fillColor = StoredFillColor();
+  CColorDialog dialog(fillColor, CC_FULLOPEN);
+  if (dialog.DoModal() != IDOK) return;
+  fillColor = dialog.GetColor();
+  AppProfile().WriteProfileInt(kColorSection, kFillEntry, int(fillColor));
+  PaintSwatch();
+}
+
+void CFillDlg::OnPaint() { PaintSwatch(); }
+
+// The whole swatch, its frame included, shows the colour.
+void CFillDlg::PaintSwatch() {
+  std::unique_ptr<CDC> dc = swatchStatic.GetDC();
+  CRect window;
+  swatchStatic.GetWindowRect(&window);
+  dc->FillSolidRect(CRect(0, 0, window.Width(), window.Height()), fillColor);
+}
