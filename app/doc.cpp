@@ -17,12 +17,12 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <memory>
-#include <new>
 
+#include "app/busyscope.h"
 #include "app/compose.h"
 #include "app/mainframe.h"
 #include "app/view.h"
-#include "platform/core/fileerror.h"
+#include "platform/core/file.h"
 #include "platform/core/uihooks.h"
 #include "platform/ui/profile.h"
 #include "res/commands.h"
@@ -48,18 +48,6 @@ void DeleteQuietly(const std::string& path) {
 
 CLumivaneView* View() { return g_pView; }
 }  // namespace
-
-bool RunReportingFileErrors(const std::function<void()>& operation) {
-  try {
-    operation();
-    return true;
-  } catch (const CFileException& error) {
-    ReportFileError(error);
-  } catch (const std::bad_alloc&) {
-    AfxMessageBox(IDS_OUT_OF_MEMORY, MB_ICONEXCLAMATION);
-  }
-  return false;
-}
 
 BEGIN_COMMAND_MAP(CLumivaneDoc, CCmdTarget)
   ON_COMMAND(ID_EDIT_UNDO_STEP, &CLumivaneDoc::OnEditUndoStep)
@@ -158,7 +146,7 @@ bool CLumivaneDoc::RecordStep(const std::string& text, CPmImage* source) {
   // next start removes it.
   AppProfile().WriteProfileInt(kCounterSection, kCounterEntry, next);
   const std::string path = GetSnapshotPath(next);
-  if (!RunReportingFileErrors([&] { source->WriteSnapshot(path.c_str()); })) {
+  if (!RunCommandWork([&] { source->WriteSnapshot(path.c_str()); })) {
     // No part of an unwritten snapshot stays behind.
     try {
       CFile::Remove(path);
@@ -176,11 +164,11 @@ bool CLumivaneDoc::RecordStep(const std::string& text, CPmImage* source) {
 
 bool CLumivaneDoc::ReadSnapshotIntoImage(int index) {
   const std::string path = GetSnapshotPath(index);
-  if (image) return RunReportingFileErrors([&] { image->ReadSnapshot(path.c_str()); });
+  if (image) return RunCommandWork([&] { image->ReadSnapshot(path.c_str()); });
   // No image (nothing opened yet, or the last one was given up): the step
   // comes back as a new one.
   auto restored = std::make_unique<CPmImage>();
-  if (!RunReportingFileErrors([&] { restored->ReadSnapshot(path.c_str()); })) return false;
+  if (!RunCommandWork([&] { restored->ReadSnapshot(path.c_str()); })) return false;
   restored->bytesPerPixel = 3;
   image = restored.release();
   return true;

@@ -122,7 +122,3 @@ class CLumivaneDoc : public CCmdTarget {
 };
 
 extern CLumivaneDoc* g_pDoc;
-
-// Runs an operation on files; a file error or a failed allocation is shown
-// to the user and makes the result false.
-bool RunReportingFileErrors(const std::function<void()>& operation);

@@ -96,16 +96,11 @@ void CLumivaneDoc::OpenImageFile(const std::string& path) {
   {
     CBusyScope busy;
     if (opened->LoadFile(path.c_str())) {
-      if (!RunReportingFileErrors([this] { DropRedoSteps(); })) return;
+      if (!RunCommandWork([this] { DropRedoSteps(); })) return;
       if (!RecordStep(OpenStepText(path), opened.get())) return;
       delete image;
       image = opened.release();
-      if (CLumivaneView* view = g_pView) {
-        view->UpdateZoom();
-        view->displayMode = 4;
-        view->Invalidate();
-        view->UpdateScrollSizes();
-      }
+      RefitView();
       return;
     }
   }
@@ -139,7 +134,7 @@ void CLumivaneDoc::OpenMaskFile(const std::string& path, int mergeMode) {
   {
     CBusyScope busy;
     BOOL loaded = FALSE;
-    const bool readable = RunReportingFileErrors([&] {
+    const bool readable = RunCommandWork([&] {
       loaded = mergeMode == 0 ? image->LoadMaskFromBmp(path.c_str())
                               : image->MergeMaskFromBmp(path.c_str(), mergeMode == 2 ? TRUE : FALSE);
     });

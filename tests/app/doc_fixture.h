@@ -40,12 +40,19 @@ class DocTest : public testing::Test {
   void SetUp() override;
   void TearDown() override;
 
+  // The program's end and a new start: the frame with its view goes before
+  // the document, as when the program ends, and a new document gets a new
+  // frame.
+  void EndProgram();
+  void StartProgram();
+
   // A fixture picture written as a BMP file in the sandbox.
   std::string WriteBmp(const std::string& name, int width, int height, int seed);
   // Opens a fixture picture through the open command's work.
   void OpenPicture(int width, int height, int seed, const std::string& name = "picture.bmp");
-  // A step as every filter makes it: drop the redo steps, change the image,
-  // record the step. Returns what RecordStep returned.
+  // A step as every filter makes it, in the busy state of a command: drop
+  // the redo steps, change the image, record the step. Returns what
+  // RecordStep returned.
   bool FilterStep(const std::string& name, BYTE add);
 
   std::vector<std::string> History() const;

@@ -3,6 +3,9 @@
 # maximised and titled "Pictomorphix"; a second start ends at once without a
 # second window; asked to quit, the program ends cleanly.
 # Exits 77 (skipped) where xvfb-run or the X tools it needs are missing.
+# Opening an image goes through the program's file dialog, which nothing here
+# can answer; that road (menu, file dialog, the image in the view, a clean
+# end) is driven in the application tests with the real frame.
 set -u
 program=$(realpath "${1:?usage: e2e.sh PROGRAM}")
 

@@ -205,8 +205,8 @@ TEST_F(HistoryTest, SnapshotsLiveInTheProgramsFolderOfTheUsersCache) {
   const fs::path work = sandbox.path() / "work";
   fs::create_directory(work);
   fs::current_path(work);
-  doc.reset();
-  doc = std::make_unique<CLumivaneDoc>();
+  EndProgram();
+  StartProgram();
   EXPECT_EQ(doc->tempFolder, TempFolder());
   EXPECT_TRUE(fs::is_directory(TempFolder()));
   EXPECT_EQ(doc->GetSnapshotPath(0), TempFolder() + "/pmx_temp_0.tmp");
@@ -219,26 +219,26 @@ TEST_F(HistoryTest, SnapshotsLiveInTheProgramsFolderOfTheUsersCache) {
 
 TEST_F(HistoryTest, TheEndRemovesTheSnapshotsAndTheEmptyFolder) {
   ThreeSteps();
-  doc.reset();
+  EndProgram();
   EXPECT_FALSE(fs::exists(TempFolder()));
   EXPECT_TRUE(fs::is_directory(sandbox.File("cache/Pictomorphix")));
 
   // A folder holding anything else stays, with that file.
-  doc = std::make_unique<CLumivaneDoc>();
+  StartProgram();
   OpenPicture(3, 3, 1);
   std::ofstream(TempFolder() + "/keep.txt") << "x";
-  doc.reset();
+  EndProgram();
   EXPECT_FALSE(fs::exists(TempFolder() + "/pmx_temp_0.tmp"));
   EXPECT_TRUE(fs::exists(TempFolder() + "/keep.txt"));
-  doc = std::make_unique<CLumivaneDoc>();
+  StartProgram();
 }
 
 TEST_F(HistoryTest, AStartRemovesTheSnapshotsAnEarlierRunLeft) {
-  doc.reset();
+  EndProgram();
   fs::create_directories(TempFolder());
   for (int i = 0; i <= 7; ++i) std::ofstream(TempFolder() + "/pmx_temp_" + std::to_string(i) + ".tmp") << i;
   AppProfile().WriteProfileInt("counter", "temp_file", 5);
-  doc = std::make_unique<CLumivaneDoc>();
+  StartProgram();
   for (int i = 0; i <= 5; ++i) EXPECT_FALSE(SnapshotExists(i)) << i;
   EXPECT_TRUE(SnapshotExists(6));
   EXPECT_TRUE(SnapshotExists(7));
