@@ -90,7 +90,7 @@ void CLumivaneDoc::OnFileNewBlank() {
   if (fillDlg.DoModal() != IDOK) return;
   const COLORREF color = fillDlg.fillColor;
   std::unique_ptr<CPmImage> blank;
-  if (!RunReportingFileErrors([&] {
+  if (!RunCommandWork([&] {
         blank = std::make_unique<CPmImage>(fillDlg.fillWidth, fillDlg.fillHeight, GetRValue(color), GetGValue(color),
                                            GetBValue(color));
       }))
