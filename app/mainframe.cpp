@@ -369,7 +369,7 @@ void CMainFrame::RunCommandWork(const std::function<void()>& work) {
     ReportFileError(error);
   } catch (const std::bad_alloc&) {
     recover();
-    AfxMessageBox("メモリが不足しています。", MB_ICONEXCLAMATION);
+    AfxMessageBox(IDS_OUT_OF_MEMORY, MB_ICONEXCLAMATION);
   } catch (const std::exception& error) {
     recover();
     AfxMessageBox(error.what(), MB_ICONEXCLAMATION);

@@ -14,6 +14,7 @@
 #include "app/app.h"
 #include "app/busyscope.h"
 #include "platform/core/file.h"
+#include "platform/core/fileerror.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/profile.h"
 #include "res/commands.h"
@@ -180,7 +181,8 @@ TEST_F(AppTest, AFailingCommandReportsTheFileAndLeavesTheWindowUsable) {
   };
   Frame().SendCommand(kFailingCommand);
   ASSERT_EQ(messages.messages.size(), 1u);
-  EXPECT_EQ(messages.messages[0].rfind("/ro/pmx_temp_4.tmp にアクセスできません。\n", 0), 0u) << messages.messages[0];
+  EXPECT_EQ(messages.messages[0],
+            FileErrorMessage(CFileException(CFileException::accessDenied, "/ro/pmx_temp_4.tmp", EACCES)));
   EXPECT_FALSE(Frame().IsBusy());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   Frame().SendCommand(ID_VIEW_SHOW_TOOLBAR);  // the next command runs

@@ -14,6 +14,7 @@
 
 #include "app/busyscope.h"
 #include "platform/core/file.h"
+#include "platform/core/fileerror.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogbar.h"
 #include "platform/ui/profile.h"
@@ -354,9 +355,9 @@ TEST_F(FrameTest, AFailedCommandEnablesTheWindowAndRestoresTheCursor) {
   };
   const Case cases[] = {
       {[] { throw CFileException(CFileException::fileNotFound, "/tmp/gone/pmx_temp_3.tmp", ENOENT); },
-       "/tmp/gone/pmx_temp_3.tmp が見つかりません。"},
+       FileErrorMessage(CFileException(CFileException::fileNotFound, "/tmp/gone/pmx_temp_3.tmp"))},
       {[] { throw CFileException(CFileException::diskFull, "/full/pmx_temp_0.tmp", ENOSPC); },
-       "ディスクがいっぱいのため、/full/pmx_temp_0.tmp に書き込めませんでした。"},
+       FileErrorMessage(CFileException(CFileException::diskFull, "/full/pmx_temp_0.tmp"))},
       {[] { throw std::bad_alloc(); }, "メモリが不足しています。"},
   };
   for (const Case& c : cases) {
