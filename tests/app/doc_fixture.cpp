@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <filesystem>
 
+#include "app/busyscope.h"
 #include "platform/core/file.h"
 #include "platform/ui/command.h"
 #include "platform/ui/profile.h"
@@ -94,6 +95,15 @@ void DocTest::SetUpTestSuite() {
 void DocTest::SetUp() {
   qputenv("XDG_CACHE_HOME", QByteArray::fromStdString(sandbox.File("cache")));
   SetAppProfileFile(sandbox.File("profile.ini"));
+  OpenDocument();
+}
+
+void DocTest::TearDown() {
+  CloseDocument();
+  SetAppProfileFile("");
+}
+
+void DocTest::OpenDocument() {
   doc = std::make_unique<CLumivaneDoc>();
   frame = new CMainFrame();
   ASSERT_TRUE(frame->Create(doc.get()));
@@ -103,11 +113,11 @@ void DocTest::SetUp() {
   ASSERT_NE(view, nullptr);
 }
 
-void DocTest::TearDown() {
+void DocTest::CloseDocument() {
   delete frame;
   frame = nullptr;
+  view = nullptr;
   doc.reset();
-  SetAppProfileFile("");
 }
 
 std::string DocTest::WriteBmp(const std::string& name, int width, int height, int seed) {
@@ -119,6 +129,7 @@ void DocTest::OpenPicture(int width, int height, int seed, const std::string& na
 }
 
 bool DocTest::FilterStep(const std::string& name, BYTE add) {
+  CBusyScope busy;  // as every command that makes a step holds
   if (!RunReportingFileErrors([this] { doc->DropRedoSteps(); })) return false;
   for (std::size_t i = 0; i < doc->image->PlaneSize(); ++i) doc->image->pixels[i] = BYTE(doc->image->pixels[i] + add);
   return doc->RecordStep(name);

@@ -40,6 +40,11 @@ class DocTest : public testing::Test {
   void SetUp() override;
   void TearDown() override;
 
+  // Ends the program's document and its frame, and starts them again; what
+  // happens in between sees neither.
+  void CloseDocument();
+  void OpenDocument();
+
   // A fixture picture written as a BMP file in the sandbox.
   std::string WriteBmp(const std::string& name, int width, int height, int seed);
   // Opens a fixture picture through the open command's work.

@@ -1,5 +1,7 @@
 // The snapshot history: steps, undo, redo, jumps and the redo steps a new
 // step drops; the snapshot folder; failures to read or write a snapshot.
+#include <QListWidget>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 
@@ -98,6 +100,26 @@ TEST_F(HistoryTest, AJumpShowsTheChosenStepAndMovesOnlyTheCurrentIndex) {
   ExpectConsistent();
   doc->JumpToSnapshot(3);
   EXPECT_EQ(CurrentPlane(*doc->image), SnapshotPlane(3));
+}
+
+// Through the frame as the user reaches them: a click on an entry of the
+// history list, and undo and redo from the menu or toolbar.
+TEST_F(HistoryTest, TheHistoryListAndTheMenuCommandsReachTheDocument) {
+  ThreeSteps();
+  auto* list = frame->findChild<QListWidget*>();
+  ASSERT_NE(list, nullptr);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+  EXPECT_EQ(doc->currentSnapshot, 1);
+  EXPECT_EQ(CurrentPlane(*doc->image), SnapshotPlane(1));
+  frame->SendCommand(ID_EDIT_REDO_STEP);
+  EXPECT_EQ(doc->currentSnapshot, 2);
+  frame->SendCommand(ID_EDIT_UNDO_STEP);
+  frame->SendCommand(ID_EDIT_UNDO_STEP);
+  EXPECT_EQ(doc->currentSnapshot, 0);
+  frame->SendCommand(ID_EDIT_UNDO_STEP);  // greyed: does not run
+  EXPECT_TRUE(messages.messages.empty());
+  EXPECT_EQ(SelectedEntry(), 0);
+  ExpectConsistent();
 }
 
 TEST_F(HistoryTest, AJumpInComposeModeOnlyReselectsTheShownStep) {
@@ -205,8 +227,8 @@ TEST_F(HistoryTest, SnapshotsLiveInTheProgramsFolderOfTheUsersCache) {
   const fs::path work = sandbox.path() / "work";
   fs::create_directory(work);
   fs::current_path(work);
-  doc.reset();
-  doc = std::make_unique<CLumivaneDoc>();
+  CloseDocument();
+  OpenDocument();
   EXPECT_EQ(doc->tempFolder, TempFolder());
   EXPECT_TRUE(fs::is_directory(TempFolder()));
   EXPECT_EQ(doc->GetSnapshotPath(0), TempFolder() + "/pmx_temp_0.tmp");
@@ -219,26 +241,26 @@ TEST_F(HistoryTest, SnapshotsLiveInTheProgramsFolderOfTheUsersCache) {
 
 TEST_F(HistoryTest, TheEndRemovesTheSnapshotsAndTheEmptyFolder) {
   ThreeSteps();
-  doc.reset();
+  CloseDocument();
   EXPECT_FALSE(fs::exists(TempFolder()));
   EXPECT_TRUE(fs::is_directory(sandbox.File("cache/Pictomorphix")));
 
   // A folder holding anything else stays, with that file.
-  doc = std::make_unique<CLumivaneDoc>();
+  OpenDocument();
   OpenPicture(3, 3, 1);
   std::ofstream(TempFolder() + "/keep.txt") << "x";
-  doc.reset();
+  CloseDocument();
   EXPECT_FALSE(fs::exists(TempFolder() + "/pmx_temp_0.tmp"));
   EXPECT_TRUE(fs::exists(TempFolder() + "/keep.txt"));
-  doc = std::make_unique<CLumivaneDoc>();
+  OpenDocument();
 }
 
 TEST_F(HistoryTest, AStartRemovesTheSnapshotsAnEarlierRunLeft) {
-  doc.reset();
+  CloseDocument();
   fs::create_directories(TempFolder());
   for (int i = 0; i <= 7; ++i) std::ofstream(TempFolder() + "/pmx_temp_" + std::to_string(i) + ".tmp") << i;
   AppProfile().WriteProfileInt("counter", "temp_file", 5);
-  doc = std::make_unique<CLumivaneDoc>();
+  OpenDocument();
   for (int i = 0; i <= 5; ++i) EXPECT_FALSE(SnapshotExists(i)) << i;
   EXPECT_TRUE(SnapshotExists(6));
   EXPECT_TRUE(SnapshotExists(7));
