@@ -3,6 +3,7 @@
 // recorded, and the imaging modules are loaded for real files.
 #pragma once
 
+#include <QByteArray>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -69,4 +70,8 @@ class DocTest : public testing::Test {
   std::unique_ptr<CLumivaneDoc> doc;
   CMainFrame* frame = nullptr;
   CLumivaneView* view = nullptr;
+
+ private:
+  QByteArray savedCacheHome_;
+  std::string savedProfile_;
 };
