@@ -93,6 +93,8 @@ void DocTest::SetUpTestSuite() {
 }
 
 void DocTest::SetUp() {
+  savedCacheHome_ = qgetenv("XDG_CACHE_HOME");
+  savedProfile_ = AppProfile().FileName();
   qputenv("XDG_CACHE_HOME", QByteArray::fromStdString(sandbox.File("cache")));
   SetAppProfileFile(sandbox.File("profile.ini"));
   StartProgram();
@@ -100,7 +102,9 @@ void DocTest::SetUp() {
 
 void DocTest::TearDown() {
   EndProgram();
-  SetAppProfileFile("");
+  // Later tests must not write into this test's sandbox once it is gone.
+  SetAppProfileFile(savedProfile_);
+  qputenv("XDG_CACHE_HOME", savedCacheHome_);
 }
 
 void DocTest::StartProgram() {

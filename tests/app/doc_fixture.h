@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <functional>
 #include <memory>
 #include <string>
@@ -67,6 +68,8 @@ class DocTest : public testing::Test {
   bool Enabled(int commandId);
 
   TempDir sandbox;
+  QByteArray savedCacheHome_;
+  std::string savedProfile_;
   MessageRecorder messages;
   std::unique_ptr<CLumivaneDoc> doc;
   CMainFrame* frame = nullptr;
