@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include <QListWidget>
+#include <QtTest/QTest>
+
 #include "app/compose.h"
 #include "platform/ui/profile.h"
 #include "res/commands.h"
@@ -98,6 +101,24 @@ TEST_F(HistoryTest, AJumpShowsTheChosenStepAndMovesOnlyTheCurrentIndex) {
   ExpectConsistent();
   doc->JumpToSnapshot(3);
   EXPECT_EQ(CurrentPlane(*doc->image), SnapshotPlane(3));
+}
+
+TEST_F(HistoryTest, TheHistoryListAndTheMenuCommandsReachTheDocument) {
+  ThreeSteps();
+  auto* list = frame->findChild<QListWidget*>();
+  ASSERT_NE(list, nullptr);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+  EXPECT_EQ(doc->currentSnapshot, 1);
+  EXPECT_EQ(CurrentPlane(*doc->image), SnapshotPlane(1));
+  frame->SendCommand(ID_EDIT_REDO_STEP);
+  EXPECT_EQ(doc->currentSnapshot, 2);
+  frame->SendCommand(ID_EDIT_UNDO_STEP);
+  frame->SendCommand(ID_EDIT_UNDO_STEP);
+  EXPECT_EQ(doc->currentSnapshot, 0);
+  frame->SendCommand(ID_EDIT_UNDO_STEP);  // greyed: does not run
+  EXPECT_TRUE(messages.messages.empty());
+  EXPECT_EQ(SelectedEntry(), 0);
+  ExpectConsistent();
 }
 
 TEST_F(HistoryTest, AJumpInComposeModeOnlyReselectsTheShownStep) {

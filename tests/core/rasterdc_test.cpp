@@ -231,8 +231,8 @@ TEST(RasterDCTest, LineToLeavesOutItsEndPoint) {
       {"ClosedRectangle", {{1, 0}, {1, 2}, {4, 2}, {4, 0}, {1, 0}}, {".xxxx.", ".x..x.", ".xxxx.", "......"}},
       {"ClippedAtTheEdges", {{-3, 3}, {5, 3}, {5, -7}}, {".....x", ".....x", ".....x", "xxxxxx"}},
       {"Diagonal", {{0, 0}, {3, 3}}, {"x.....", ".x....", "..x...", "......"}},
-      // Two columns per row: a tie stays on the start point's row.
-      {"Shallow", {{0, 0}, {4, 2}}, {"xx....", "..xx..", "......", "......"}},
+      // Two columns per row: rows 0.5 and 1.5 round up.
+      {"Shallow", {{0, 0}, {4, 2}}, {"x.....", ".xx...", "...x..", "......"}},
   };
   for (const Case& c : cases) {
     CBitmapDC dc(kW, kH, kGrey);
