@@ -128,17 +128,10 @@ TEST_F(PlaneCommandTest, OverPlaneCommandsChangeTheOverPlaneAndShowIt) {
 }
 
 TEST_F(PlaneCommandTest, DiscBlurConvolvesTheOverPlaneWithTheNineByNineDisc) {
-  const short disc[81] = {
-      0, 0, 0, 1, 1, 1, 0, 0, 0,  //
-      0, 0, 1, 1, 1, 1, 1, 0, 0,  //
-      0, 1, 1, 1, 1, 1, 1, 1, 0,  //
-      1, 1, 1, 1, 1, 1, 1, 1, 1,  //
-      1, 1, 1, 1, 1, 1, 1, 1, 1,  //
-      1, 1, 1, 1, 1, 1, 1, 1, 1,  //
-      0, 1, 1, 1, 1, 1, 1, 1, 0,  //
-      0, 0, 1, 1, 1, 1, 1, 0, 0,  //
-      0, 0, 0, 1, 1, 1, 0, 0, 0,  //
-  };
+  // The disc: the cells within a distance of sqrt(17) of the centre, 57 of them.
+  short disc[81];
+  for (int i = 0; i < 81; ++i) disc[i] = short((i / 9 - 4) * (i / 9 - 4) + (i % 9 - 4) * (i % 9 - 4) <= 17);
+  ASSERT_EQ(std::count(disc, disc + 81, 1), 57);
   const PixelFn over = [](int x, int y) { return Pattern(x, y, 3); };
   CPmImage expected;
   expected.width = 12;
