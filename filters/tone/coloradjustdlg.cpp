@@ -1,5 +1,7 @@
 #include "filters/tone/coloradjustdlg.h"
 
+#include <iterator>
+
 #include "filters/tone/tonepreview.h"
 
 namespace {

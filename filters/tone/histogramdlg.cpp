@@ -1,6 +1,8 @@
 #include "filters/tone/histogramdlg.h"
 
 #include "filters/tone/histogramgraph.h"
+#include <iterator>
+
 #include "filters/tone/tonepreview.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #include "filters/tone/toneleveldlg.h"
 
+#include <iterator>
+
 #include "filters/tone/tonepreview.h"
 
 namespace {
