@@ -1,8 +1,9 @@
 #include "filters/tone/histogramdlg.h"
 
-#include "filters/tone/histogramgraph.h"
+#include <algorithm>
 #include <iterator>
 
+#include "filters/tone/histogramgraph.h"
 #include "filters/tone/tonepreview.h"
 
 namespace {
