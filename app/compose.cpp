@@ -84,18 +84,27 @@ void CLumivaneDoc::OnComposeInvertMask() {
 // is composed first. The compose planes go only once the step is recorded.
 bool CLumivaneDoc::ConfirmCompose() {
   if (!image || !composeMode) return false;
-  CBusyScope busy;
-  if ((image->maskChanged || image->overChanged || image->extraChanged) && image->basePixels && image->overPixels &&
-      image->maskPixels) {
-    image->Compose();
-    image->maskChanged = image->overChanged = image->extraChanged = 0;
+  CCommandFailure failure;
+  {
+    CBusyScope busy;
+    if ((image->maskChanged || image->overChanged || image->extraChanged) && image->basePixels &&
+        image->overPixels && image->maskPixels) {
+      image->Compose();
+      image->maskChanged = image->overChanged = image->extraChanged = 0;
+    }
+    if (failure.Run([this] {
+          DropRedoSteps();
+          RecordStep(kComposeStepText, image);
+        })) {
+      image->FreeBase();
+      image->FreeOver();
+      image->FreeMask();
+      return true;
+    }
   }
-  if (!RunCommandWork([this] { DropRedoSteps(); })) return false;
-  if (!RecordStep(kComposeStepText)) return false;
-  image->FreeBase();
-  image->FreeOver();
-  image->FreeMask();
-  return true;
+  // With the main window usable again.
+  failure.Report();
+  return false;
 }
 
 void CLumivaneDoc::CancelCompose() {

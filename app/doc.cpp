@@ -68,6 +68,9 @@ BEGIN_COMMAND_MAP(CLumivaneDoc, CCmdTarget)
   ON_UPDATE_COMMAND_UI(ID_FILE_OPEN_MASK, &CLumivaneDoc::OnUpdateComposeOnly)
   ON_COMMAND(ID_FILE_SAVE_MASK, &CLumivaneDoc::OnFileSaveMask)
   ON_UPDATE_COMMAND_UI(ID_FILE_SAVE_MASK, &CLumivaneDoc::OnUpdateComposeOnly)
+  ON_UPDATE_COMMAND_UI_SET(kFilterCommandIds, &CLumivaneDoc::OnUpdateFilterCommand)
+  // Mosaic
+  ON_COMMAND(ID_FILTER_MOSAIC_CIRCLE, &CLumivaneDoc::OnFilterMosaicCircle)
   // tone family: the hidden plane and mask commands (always enabled)
   ON_COMMAND(ID_FILE_ADD_IMAGE, &CLumivaneDoc::OnFileAddImage)
   ON_COMMAND(ID_FILE_NEW_BLANK, &CLumivaneDoc::OnFileNewBlank)
@@ -129,37 +132,37 @@ std::string CLumivaneDoc::GetSnapshotPath(int index) const {
 
 // ---- the history -----------------------------------------------------------------
 
+// A file that does not exist or cannot be opened is passed over; its entry
+// goes all the same.
 void CLumivaneDoc::DropRedoSteps() {
-  if (currentSnapshot >= lastSnapshot) return;
-  for (int i = currentSnapshot + 1; i <= lastSnapshot; ++i) CPmImage::DeleteFileIfExists(GetSnapshotPath(i).c_str());
-  if (g_pMainFrame)
-    for (int i = lastSnapshot; i > currentSnapshot; --i) g_pMainFrame->DeleteHistoryItem(i);
-  lastSnapshot = currentSnapshot;
+  while (lastSnapshot > currentSnapshot) {
+    CPmImage::DeleteFileIfExists(GetSnapshotPath(lastSnapshot).c_str());
+    if (g_pMainFrame) g_pMainFrame->DeleteHistoryItem(lastSnapshot);
+    --lastSnapshot;
+  }
 }
 
-bool CLumivaneDoc::RecordStep(const std::string& text) { return RecordStep(text, image); }
-
-bool CLumivaneDoc::RecordStep(const std::string& text, CPmImage* source) {
-  if (!source) return false;
+void CLumivaneDoc::RecordStep(const std::string& text, CPmImage* source) {
   const int next = lastSnapshot + 1;
   // Stored first: should the program end while the file is written, the
   // next start removes it.
   AppProfile().WriteProfileInt(kCounterSection, kCounterEntry, next);
   const std::string path = GetSnapshotPath(next);
-  if (!RunCommandWork([&] { source->WriteSnapshot(path.c_str()); })) {
+  try {
+    source->WriteSnapshot(path.c_str());
+  } catch (...) {
     // No part of an unwritten snapshot stays behind.
     try {
       CFile::Remove(path);
     } catch (const CFileException&) {
     }
-    return false;
+    throw;
   }
   lastSnapshot = currentSnapshot = next;
   if (g_pMainFrame) {
     g_pMainFrame->InsertHistoryItem(text, currentSnapshot);
     g_pMainFrame->SelectHistoryItem(currentSnapshot);
   }
-  return true;
 }
 
 bool CLumivaneDoc::ReadSnapshotIntoImage(int index) {

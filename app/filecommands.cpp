@@ -93,18 +93,23 @@ void CLumivaneDoc::OnFileOpenImage() {
 // the new step's snapshot is written.
 void CLumivaneDoc::OpenImageFile(const std::string& path) {
   auto opened = std::make_unique<CPmImage>();
+  CCommandFailure failure;
+  bool loaded = false;
   {
     CBusyScope busy;
-    if (opened->LoadFile(path.c_str())) {
-      if (!RunCommandWork([this] { DropRedoSteps(); })) return;
-      if (!RecordStep(OpenStepText(path), opened.get())) return;
+    loaded = opened->LoadFile(path.c_str());
+    if (loaded && failure.Run([&] {
+          DropRedoSteps();
+          RecordStep(OpenStepText(path), opened.get());
+        })) {
       delete image;
       image = opened.release();
       RefitView();
-      return;
     }
   }
-  AfxMessageBox(IDS_OPEN_FAILED);
+  // The messages come with the main window usable again.
+  if (!loaded) AfxMessageBox(IDS_OPEN_FAILED);
+  failure.Report();
 }
 
 void CLumivaneDoc::OnFileSaveImageAs() {

@@ -254,6 +254,11 @@ void CLumivaneView::InvalidateRect(const CRect& rect, bool) {
   viewport()->update(r);
 }
 
+CRect CLumivaneView::GetUpdateRect() const {
+  const QRect r = invalid_.boundingRect() & QRect(0, 0, viewport()->width(), viewport()->height());
+  return r.isEmpty() ? CRect() : CRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+}
+
 std::unique_ptr<CDC> CLumivaneView::GetDC() { return surface_->GetDC(); }
 
 void CLumivaneView::SetCapture() { capture_ = true; }

@@ -1,10 +1,10 @@
-// The colour dialog: the user picks one colour, starting from a given one.
+// The colour dialog, over Qt's own colour dialog.
 //
-//   CColorDialog dlg(color, CC_FULLOPEN);
-//   if (dlg.DoModal() == IDOK) color = dlg.GetColor();
+//   CColorDialog dlg(AppProfile().GetProfileInt("color", "soshiki_color", 0xFFFFFF), CC_FULLOPEN);
+//   if (dlg.DoModal() == IDOK) Use(dlg.GetColor());
 //
-// It is owned by the given window, or by the main window when none is given,
-// and always offers the custom colours (the full form).
+// Colours are COLORREF values, red in the low byte. The dialog always shows
+// its custom-colour part (the full form); it is owned by the main window.
 #pragma once
 
 #include <QPointer>
@@ -14,8 +14,8 @@
 class QColorDialog;
 class QWidget;
 
-constexpr DWORD CC_RGBINIT = 0x00000001;
-constexpr DWORD CC_FULLOPEN = 0x00000002;
+constexpr DWORD CC_RGBINIT = 0x00000001;  // start from the given colour (always done here)
+constexpr DWORD CC_FULLOPEN = 0x00000002;  // custom-colour part open (always open here)
 
 class CColorDialog {
  public:
@@ -28,6 +28,7 @@ class CColorDialog {
   int DoModal();
   // The chosen colour after IDOK; the initial one before.
   COLORREF GetColor() const { return color_; }
+  QColorDialog* GetDialog() const;
 
  private:
   QPointer<QColorDialog> dialog_;

@@ -17,8 +17,11 @@
 #include "app/app.h"
 #include "app/busyscope.h"
 #include "app/previewdlg.h"
+#include "filters/mosaic/circlemosaic.h"
+#include "filters/mosaic/circlemosaicdlg.h"
 #include "platform/core/file.h"
 #include "platform/core/fileerror.h"
+#include "platform/core/progress.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/profile.h"
 #include "res/commands.h"
@@ -116,6 +119,17 @@ QAction* MenuItem(CMainFrame& frame, int id) {
 }
 
 // Chooses path in the file dialog that the next command opens.
+void ChooseInFileDialog(const std::string& path);
+
+// Opens path with the menu's open command and its file dialog.
+void OpenFromMenu(CMainFrame& frame, const std::string& path) {
+  QAction* open = MenuItem(frame, ID_FILE_OPEN_IMAGE);
+  ASSERT_NE(open, nullptr);
+  ASSERT_TRUE(open->isEnabled());
+  ChooseInFileDialog(path);
+  open->trigger();
+}
+
 void ChooseInFileDialog(const std::string& path) {
   QTimer::singleShot(0, [path] {
     QFileDialog* dialog = nullptr;
@@ -222,12 +236,7 @@ TEST_F(AppTest, AnImageOpenedFromTheMenuShowsAndTheProgramEndsCleanly) {
     const COLORREF c = x < 20 ? kLeft : kRight;
     return Rgb8{GetRValue(c), GetGValue(c), GetBValue(c)};
   }));
-  QAction* open = MenuItem(Frame(), ID_FILE_OPEN_IMAGE);
-  ASSERT_NE(open, nullptr);
-  ASSERT_TRUE(open->isEnabled());
-
-  ChooseInFileDialog(photo);
-  open->trigger();
+  OpenFromMenu(Frame(), photo);
 
   ASSERT_NE(Doc().image, nullptr);
   EXPECT_EQ(Doc().image->width, 40);
@@ -254,6 +263,77 @@ TEST_F(AppTest, AnImageOpenedFromTheMenuShowsAndTheProgramEndsCleanly) {
   app.reset();
   EXPECT_FALSE(std::filesystem::exists(snapshots));
   EXPECT_EQ(GetPreviewImage(), nullptr);
+}
+
+// The reference filter from the menu: its dialog shows the document's image
+// and the preview of the region, OK runs the mosaic with the sliders'
+// values, and the step joins the history under the command's name.
+TEST_F(AppTest, TheCircularMosaicRunsFromTheMenuWithItsPreview) {
+  ASSERT_TRUE(Start());
+  MessageRecorder messages;
+  constexpr int kWidth = 60;
+  constexpr int kHeight = 40;
+  OpenFromMenu(Frame(), files.Write("photo.bmp", BmpBytes(kWidth, kHeight, 24, [](int x, int y) {
+                                      return Pattern(x, y, 3);
+                                    })));
+  ASSERT_NE(Doc().image, nullptr);
+
+  // What the preview shows of the whole picture (smaller than the preview)
+  // at the start values, and what OK with radius 12, squareness 3 makes.
+  std::vector<BYTE> topDown;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      const Rgb8 c = Pattern(x, y, 3);
+      topDown.insert(topDown.end(), {c.b, c.g, c.r});
+    }
+  std::vector<BYTE> preview(topDown.size());
+  CircleMosaicPreview(topDown.data(), preview.data(), kWidth, kHeight, 10, 0);
+  CPmImage expected;
+  {
+    IProgressFrame* frame = GetProgressFrame();
+    SetProgressFrame(nullptr);
+    expected.ReadSnapshot(Doc().GetSnapshotPath(0).c_str());
+    expected.Backup();
+    expected.ApplyCircleMosaic(12, 3);
+    expected.FreeBase();
+    SetProgressFrame(frame);
+  }
+
+  QAction* mosaic = MenuItem(Frame(), ID_FILTER_MOSAIC_CIRCLE);
+  ASSERT_NE(mosaic, nullptr);
+  ASSERT_TRUE(mosaic->isEnabled());
+  bool previewShown = false;
+  QTimer::singleShot(0, [&] {
+    CCircleMosaicDlg* dialog = nullptr;
+    WaitUntil([&dialog] {
+      dialog = dynamic_cast<CCircleMosaicDlg*>(QApplication::activeModalWidget());
+      return dialog && dialog->isVisible();
+    });
+    ASSERT_NE(dialog, nullptr);
+    previewShown = WaitUntil([&] {
+      std::unique_ptr<CDC> dc = dialog->GetDlgItem(IDC_PREVIEW)->GetDC();
+      for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+          const BYTE* p = &preview[std::size_t(y * kWidth + x) * 3];
+          if (dc->GetPixel(x, y) != RGB(p[2], p[1], p[0])) return false;
+        }
+      return true;
+    });
+    dialog->GetDlgItemAs<CSliderCtrl>(IDC_SLIDER1)->SetPos(12);
+    dialog->GetDlgItemAs<CSliderCtrl>(IDC_SLIDER2)->SetPos(3);
+    QTest::mouseClick(dialog->GetDlgItem(IDOK)->GetWidget(), Qt::LeftButton);
+  });
+  mosaic->trigger();
+
+  EXPECT_TRUE(previewShown);
+  EXPECT_EQ(CurrentPlane(*Doc().image), CurrentPlane(expected));
+  EXPECT_EQ(Frame().GetHistoryCount(), 2);
+  EXPECT_EQ(Frame().GetHistoryItemText(1), "円形");
+  EXPECT_TRUE(Frame().IsHistoryItemSelected(1));
+  EXPECT_EQ(Doc().image->basePixels, nullptr);
+  EXPECT_FALSE(Frame().IsBusy());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_TRUE(messages.messages.empty());
 }
 
 TEST_F(AppTest, AFailingCommandReportsTheFileAndLeavesTheWindowUsable) {

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <filesystem>
 
-#include "app/busyscope.h"
+#include "app/filtercommand.h"
 #include "platform/core/file.h"
 #include "platform/ui/command.h"
 #include "platform/ui/profile.h"
@@ -133,10 +133,12 @@ void DocTest::OpenPicture(int width, int height, int seed, const std::string& na
 }
 
 bool DocTest::FilterStep(const std::string& name, BYTE add) {
-  CBusyScope busy;
-  if (!RunCommandWork([this] { doc->DropRedoSteps(); })) return false;
-  for (std::size_t i = 0; i < doc->image->PlaneSize(); ++i) doc->image->pixels[i] = BYTE(doc->image->pixels[i] + add);
-  return doc->RecordStep(name);
+  const int next = doc->currentSnapshot + 1;
+  doc->RunNoDialogCommand({name, HeightTimes(2)}, [this, add] {
+    CPmImage& image = *doc->image;
+    for (std::size_t i = 0; i < image.PlaneSize(); ++i) image.pixels[i] = BYTE(image.pixels[i] + add);
+  });
+  return doc->currentSnapshot == next && doc->lastSnapshot == next;
 }
 
 std::vector<std::string> DocTest::History() const {

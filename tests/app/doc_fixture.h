@@ -51,9 +51,8 @@ class DocTest : public testing::Test {
   std::string WriteBmp(const std::string& name, int width, int height, int seed);
   // Opens a fixture picture through the open command's work.
   void OpenPicture(int width, int height, int seed, const std::string& name = "picture.bmp");
-  // A step as every filter makes it, in the busy state of a command: drop
-  // the redo steps, change the image, record the step. Returns what
-  // RecordStep returned.
+  // A filter command without a dialog whose work adds add to every byte of
+  // the current plane. Returns whether its step was recorded.
   bool FilterStep(const std::string& name, BYTE add);
 
   std::vector<std::string> History() const;

@@ -52,7 +52,12 @@ for _ in $(seq 150); do
   sleep 0.1
 done
 [ -n "$window" ] || fail "no window titled Pictomorphix"
-state=$(xprop -id "$window" _NET_WM_STATE)
+# The window may be mapped a moment before its state is announced.
+for _ in $(seq 50); do
+  state=$(xprop -id "$window" _NET_WM_STATE)
+  case $state in *_NET_WM_STATE_MAXIMIZED_HORZ*) break ;; esac
+  sleep 0.1
+done
 case $state in *_NET_WM_STATE_MAXIMIZED_VERT*) ;; *) fail "not maximised: $state" ;; esac
 case $state in *_NET_WM_STATE_MAXIMIZED_HORZ*) ;; *) fail "not maximised: $state" ;; esac
 echo "window $window: $state"

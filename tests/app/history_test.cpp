@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QtTest/QTest>
 
+#include "app/busyscope.h"
 #include "app/compose.h"
 #include "platform/ui/profile.h"
 #include "res/commands.h"
@@ -201,7 +202,7 @@ TEST_F(HistoryTest, AnUnwritableSnapshotRecordsNoStep) {
   const std::vector<BYTE> before = CurrentPlane(*doc->image);
   messages.messages.clear();
 
-  EXPECT_FALSE(doc->RecordStep("二"));
+  EXPECT_FALSE(RunCommandWork([this] { doc->RecordStep("二", doc->image); }));
   ASSERT_EQ(messages.messages.size(), 1u);
   EXPECT_NE(messages.messages[0].find(SnapshotPath(2)), std::string::npos) << messages.messages[0];
   EXPECT_EQ(doc->lastSnapshot, 1);
