@@ -121,6 +121,19 @@ class CLumivaneDoc : public CCmdTarget {
   // showings.
   CFillDlg fillDlg;
 
+  // The colour menu and the fill (filters/tone/tonecommands.cpp).
+  void OnColorBrightness();
+  void OnColorContrast();
+  void OnColorHueSaturation();
+  void OnColorBalance();
+  void OnColorHistogram();
+  void OnColorGamma();
+  void OnColorTwoTone();
+  void OnColorGrayscale();
+  void OnColorPosterize();
+  void OnColorInvert();
+  void OnEditFill();
+  // The commands that no menu, button or key sends (app/planecommands.cpp).
   void OnFileAddImage();
   void OnFileNewBlank();
   void OnFileLoadMask();
