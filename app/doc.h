@@ -92,7 +92,7 @@ class CLumivaneDoc : public CCmdTarget {
   // handler gives its dialog (or colour entry), its step (name, progress
   // range, variant) and its work. Each returns at once without an image.
   //
-  // The dialog runs first; only OK goes on.
+  // The dialog (its mode written by the handler) runs first; only OK goes on.
   void RunDialogCommand(CDialog& dialog, const FilterStep& step, const std::function<void()>& work);
   void RunNoDialogCommand(const FilterStep& step, const std::function<void()>& work);
   // In the busy state, the colour dialog starts from the profile's
