@@ -10,6 +10,7 @@
 #include "app/aboutdlg.h"
 #include "app/doc.h"
 #include "app/mainframe.h"
+#include "app/previewdlg.h"
 #include "app/view.h"
 #include "engine/pmimage.h"
 #include "platform/ui/filedialog.h"
@@ -63,6 +64,8 @@ bool CLumivaneApp::InitInstance(int argc, char** argv) {
 
   // The document, then the frame, whose creation builds the view and the bars.
   doc_ = std::make_unique<CLumivaneDoc>();
+  // The filter dialogs show the document's image, whichever it holds.
+  SetPreviewImageSource([this] { return doc_ ? doc_->image : nullptr; });
   frame_ = new CMainFrame;
   if (!frame_->Create(doc_.get())) {
     startFailed_ = true;
@@ -99,6 +102,7 @@ void CLumivaneApp::CloseDocument() {
   // The frame and the view go first, then the document.
   delete frame_;
   frame_ = nullptr;
+  if (doc_) SetPreviewImageSource(nullptr);
   doc_.reset();
 }
 

@@ -1,6 +1,14 @@
 #include "app/busyscope.h"
 
+#include <exception>
+#include <new>
+#include <utility>
+
+#include "platform/core/fileerror.h"
 #include "platform/core/progress.h"
+#include "platform/core/uihooks.h"
+#include "res/resource.h"
+#include "res/strings.h"
 
 int CBusyScope::depth_ = 0;
 
@@ -15,7 +23,39 @@ CBusyScope::CBusyScope() {
 CBusyScope::~CBusyScope() {
   --depth_;
   if (IProgressFrame* frame = GetProgressFrame()) {
-    if (depth_ == 0) frame->EnableMainWindow(true);
+    if (depth_ == 0 && !enabledEarly_) frame->EnableMainWindow(true);
     frame->EndWaitCursor();
   }
+}
+
+void CBusyScope::EnableMainWindowNow() {
+  if (depth_ != 1 || enabledEarly_) return;
+  enabledEarly_ = true;
+  if (IProgressFrame* frame = GetProgressFrame()) frame->EnableMainWindow(true);
+}
+
+bool CCommandFailure::Run(const std::function<void()>& work) {
+  try {
+    work();
+    return true;
+  } catch (const CFileException& error) {
+    messages_.push_back(FileErrorMessage(error));
+  } catch (const std::bad_alloc&) {
+    messages_.push_back(LoadResString(IDS_OUT_OF_MEMORY));
+  } catch (const std::exception& error) {
+    messages_.push_back(error.what());
+  }
+  return false;
+}
+
+void CCommandFailure::Report() {
+  for (const std::string& message : std::exchange(messages_, {})) AfxMessageBox(message, MB_ICONEXCLAMATION);
+}
+
+bool RunCommandWork(const std::function<void()>& work) {
+  CCommandFailure failure;
+  if (failure.Run(work)) return true;
+  if (IProgressFrame* frame = GetProgressFrame(); frame && !CBusyScope::IsActive()) frame->EnableMainWindow(true);
+  failure.Report();
+  return false;
 }

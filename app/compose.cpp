@@ -47,7 +47,7 @@ void CLumivaneDoc::EnterComposeMode(int selectedIndex) {
     delete composeBar;
     composeBar = nullptr;
     const std::string path = GetSnapshotPath(selectedIndex);
-    if (!RunReportingFileErrors([&] { background.ReadSnapshot(path.c_str()); })) return;
+    if (!RunCommandWork([&] { background.ReadSnapshot(path.c_str()); })) return;
     sameSize = background.width == image->width && background.height == image->height;
     if (sameSize) {
       image->FreeBase();
@@ -84,18 +84,27 @@ void CLumivaneDoc::OnComposeInvertMask() {
 // is composed first. The compose planes go only once the step is recorded.
 bool CLumivaneDoc::ConfirmCompose() {
   if (!image || !composeMode) return false;
-  CBusyScope busy;
-  if ((image->maskChanged || image->overChanged || image->extraChanged) && image->basePixels && image->overPixels &&
-      image->maskPixels) {
-    image->Compose();
-    image->maskChanged = image->overChanged = image->extraChanged = 0;
+  CCommandFailure failure;
+  {
+    CBusyScope busy;
+    if ((image->maskChanged || image->overChanged || image->extraChanged) && image->basePixels &&
+        image->overPixels && image->maskPixels) {
+      image->Compose();
+      image->maskChanged = image->overChanged = image->extraChanged = 0;
+    }
+    if (failure.Run([this] {
+          DropRedoSteps();
+          RecordStep(kComposeStepText, image);
+        })) {
+      image->FreeBase();
+      image->FreeOver();
+      image->FreeMask();
+      return true;
+    }
   }
-  if (!RunReportingFileErrors([this] { DropRedoSteps(); })) return false;
-  if (!RecordStep(kComposeStepText)) return false;
-  image->FreeBase();
-  image->FreeOver();
-  image->FreeMask();
-  return true;
+  // With the main window usable again.
+  failure.Report();
+  return false;
 }
 
 void CLumivaneDoc::CancelCompose() {
@@ -148,7 +157,7 @@ BOOL CComposeImageDlg::OnInitDialog() {
 bool CComposeImageDlg::ReadChosenStep(int index) {
   if (!g_pDoc) return false;
   const std::string path = g_pDoc->GetSnapshotPath(index);
-  return RunReportingFileErrors([&] { chosen_.ReadSnapshotToBase(path.c_str()); });
+  return RunCommandWork([&] { chosen_.ReadSnapshotToBase(path.c_str()); });
 }
 
 void CComposeImageDlg::OnSelChangeHistoryList() {
@@ -158,7 +167,7 @@ void CComposeImageDlg::OnSelChangeHistoryList() {
   const std::string path = g_pDoc->GetSnapshotPath(chosen);
   int width = 0;
   int height = 0;
-  const bool read = RunReportingFileErrors([&] {
+  const bool read = RunCommandWork([&] {
     CPmImage probe;
     width = probe.ReadSnapshotWidth(path.c_str());
     height = probe.ReadSnapshotHeight(path.c_str());

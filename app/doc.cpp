@@ -17,12 +17,12 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <memory>
-#include <new>
 
+#include "app/busyscope.h"
 #include "app/compose.h"
 #include "app/mainframe.h"
 #include "app/view.h"
-#include "platform/core/fileerror.h"
+#include "platform/core/file.h"
 #include "platform/core/uihooks.h"
 #include "platform/ui/profile.h"
 #include "res/commands.h"
@@ -49,18 +49,6 @@ void DeleteQuietly(const std::string& path) {
 CLumivaneView* View() { return g_pView; }
 }  // namespace
 
-bool RunReportingFileErrors(const std::function<void()>& operation) {
-  try {
-    operation();
-    return true;
-  } catch (const CFileException& error) {
-    ReportFileError(error);
-  } catch (const std::bad_alloc&) {
-    AfxMessageBox(IDS_OUT_OF_MEMORY, MB_ICONEXCLAMATION);
-  }
-  return false;
-}
-
 BEGIN_COMMAND_MAP(CLumivaneDoc, CCmdTarget)
   ON_COMMAND(ID_EDIT_UNDO_STEP, &CLumivaneDoc::OnEditUndoStep)
   ON_UPDATE_COMMAND_UI(ID_EDIT_UNDO_STEP, &CLumivaneDoc::OnUpdateEditUndoStep)
@@ -80,6 +68,9 @@ BEGIN_COMMAND_MAP(CLumivaneDoc, CCmdTarget)
   ON_UPDATE_COMMAND_UI(ID_FILE_OPEN_MASK, &CLumivaneDoc::OnUpdateComposeOnly)
   ON_COMMAND(ID_FILE_SAVE_MASK, &CLumivaneDoc::OnFileSaveMask)
   ON_UPDATE_COMMAND_UI(ID_FILE_SAVE_MASK, &CLumivaneDoc::OnUpdateComposeOnly)
+  ON_UPDATE_COMMAND_UI_SET(kFilterCommandIds, &CLumivaneDoc::OnUpdateFilterCommand)
+  // Mosaic
+  ON_COMMAND(ID_FILTER_MOSAIC_CIRCLE, &CLumivaneDoc::OnFilterMosaicCircle)
 END_COMMAND_MAP()
 
 // ---- construction and the snapshot folder ----------------------------------------
@@ -124,46 +115,46 @@ std::string CLumivaneDoc::GetSnapshotPath(int index) const {
 
 // ---- the history -----------------------------------------------------------------
 
+// A file that does not exist or cannot be opened is passed over; its entry
+// goes all the same.
 void CLumivaneDoc::DropRedoSteps() {
-  if (currentSnapshot >= lastSnapshot) return;
-  for (int i = currentSnapshot + 1; i <= lastSnapshot; ++i) CPmImage::DeleteFileIfExists(GetSnapshotPath(i).c_str());
-  if (g_pMainFrame)
-    for (int i = lastSnapshot; i > currentSnapshot; --i) g_pMainFrame->DeleteHistoryItem(i);
-  lastSnapshot = currentSnapshot;
+  while (lastSnapshot > currentSnapshot) {
+    CPmImage::DeleteFileIfExists(GetSnapshotPath(lastSnapshot).c_str());
+    if (g_pMainFrame) g_pMainFrame->DeleteHistoryItem(lastSnapshot);
+    --lastSnapshot;
+  }
 }
 
-bool CLumivaneDoc::RecordStep(const std::string& text) { return RecordStep(text, image); }
-
-bool CLumivaneDoc::RecordStep(const std::string& text, CPmImage* source) {
-  if (!source) return false;
+void CLumivaneDoc::RecordStep(const std::string& text, CPmImage* source) {
   const int next = lastSnapshot + 1;
   // Stored first: should the program end while the file is written, the
   // next start removes it.
   AppProfile().WriteProfileInt(kCounterSection, kCounterEntry, next);
   const std::string path = GetSnapshotPath(next);
-  if (!RunReportingFileErrors([&] { source->WriteSnapshot(path.c_str()); })) {
+  try {
+    source->WriteSnapshot(path.c_str());
+  } catch (...) {
     // No part of an unwritten snapshot stays behind.
     try {
       CFile::Remove(path);
     } catch (const CFileException&) {
     }
-    return false;
+    throw;
   }
   lastSnapshot = currentSnapshot = next;
   if (g_pMainFrame) {
     g_pMainFrame->InsertHistoryItem(text, currentSnapshot);
     g_pMainFrame->SelectHistoryItem(currentSnapshot);
   }
-  return true;
 }
 
 bool CLumivaneDoc::ReadSnapshotIntoImage(int index) {
   const std::string path = GetSnapshotPath(index);
-  if (image) return RunReportingFileErrors([&] { image->ReadSnapshot(path.c_str()); });
+  if (image) return RunCommandWork([&] { image->ReadSnapshot(path.c_str()); });
   // No image (nothing opened yet, or the last one was given up): the step
   // comes back as a new one.
   auto restored = std::make_unique<CPmImage>();
-  if (!RunReportingFileErrors([&] { restored->ReadSnapshot(path.c_str()); })) return false;
+  if (!RunCommandWork([&] { restored->ReadSnapshot(path.c_str()); })) return false;
   restored->bytesPerPixel = 3;
   image = restored.release();
   return true;

@@ -10,6 +10,8 @@
 #include "platform/ui/command.h"
 
 class CComposeModeDlg;
+class CDialog;
+struct FilterStep;
 
 class CLumivaneDoc : public CCmdTarget {
  public:
@@ -30,19 +32,18 @@ class CLumivaneDoc : public CCmdTarget {
   // ---- snapshot history ------------------------------------------------------
   std::string GetSnapshotPath(int index) const;
   void InitTempFolder();
-  // Deletes the snapshot files and history entries above currentSnapshot.
-  // Throws CFileException when a file opens but cannot be deleted (nothing
-  // of the history has changed then).
+  // Deletes the snapshot files and history entries above currentSnapshot,
+  // the newest first. Throws CFileException when a file opens but cannot be
+  // deleted: the history then ends with that file's step, so that every
+  // entry still names a file.
   void DropRedoSteps();
-  // Writes the current plane as the next snapshot and, only when that
-  // succeeded, advances both indices and inserts and selects the history
-  // entry. On failure the history, the indices and the files stay as they
-  // were and the message names the file; returns false. Call it after
-  // DropRedoSteps.
-  bool RecordStep(const std::string& text);
-  // The same with the current plane of another image object (a file being
-  // opened, which replaces the document's image only once recorded).
-  bool RecordStep(const std::string& text, CPmImage* source);
+  // Writes the current plane of source (the document's image, or a file
+  // being opened, which replaces it only once recorded) as the next
+  // snapshot and, only when that succeeded, advances both indices and
+  // inserts and selects the history entry. Throws CFileException when the
+  // file cannot be written: the history, the indices and the files stay as
+  // they were. Call it after DropRedoSteps.
+  void RecordStep(const std::string& text, CPmImage* source);
   // Reads snapshot index into the image (a new image object when there is
   // none); false (with a message) when it cannot be read.
   bool ReadSnapshotIntoImage(int index);
@@ -86,15 +87,42 @@ class CLumivaneDoc : public CCmdTarget {
   // work of OnComposeMode after the image chooser's OK).
   void EnterComposeMode(int selectedIndex);
 
+  // ---- the filter-command template (filtercommand.cpp) -------------------------
+  // Every filter and edit command wraps its image work in one of these; a
+  // handler gives its dialog (or colour entry), its step (name, progress
+  // range, variant) and its work. Each returns at once without an image.
+  //
+  // The dialog runs first; only OK goes on.
+  void RunDialogCommand(CDialog& dialog, const FilterStep& step, const std::function<void()>& work);
+  void RunNoDialogCommand(const FilterStep& step, const std::function<void()>& work);
+  // In the busy state, the colour dialog starts from the profile's
+  // "color" / colorEntry (white by default); OK stores the choice there and
+  // runs the work with it, Cancel ends the command.
+  void RunColorPromptCommand(const char* colorEntry, const FilterStep& step,
+                             const std::function<void(COLORREF)>& work);
+  // In fit mode with a reduced picture: tells the user and shows the view
+  // at 1:1 (the stored fit setting stays).
+  void SwitchToActualSize();
+  // Every filter and edit item of the menus: enabled with an image outside
+  // compose mode.
+  void OnUpdateFilterCommand(CCmdUI* ui);
+
   // ---- the filter and edit commands ----------------------------------------
-  // Each family adds its handlers here, in a section of its own.
+  // Each family adds its handlers here, in a section of its own, and their
+  // entries to the command map (doc.cpp).
+
+  // Mosaic (filters/mosaic/mosaiccommands.cpp)
+  void OnFilterMosaicCircle();
 
  protected:
   DECLARE_COMMAND_MAP()
+
+ private:
+  // The template's steps from the busy state on: prompt (when given) in the
+  // busy state first, ending the command when it returns false; then the
+  // steps around work.
+  void RunCommandTemplate(const FilterStep& step, const std::function<bool()>& prompt,
+                          const std::function<void()>& work);
 };
 
 extern CLumivaneDoc* g_pDoc;
-
-// Runs an operation on files; a file error or a failed allocation is shown
-// to the user and makes the result false.
-bool RunReportingFileErrors(const std::function<void()>& operation);

@@ -93,23 +93,23 @@ void CLumivaneDoc::OnFileOpenImage() {
 // the new step's snapshot is written.
 void CLumivaneDoc::OpenImageFile(const std::string& path) {
   auto opened = std::make_unique<CPmImage>();
+  CCommandFailure failure;
+  bool loaded = false;
   {
     CBusyScope busy;
-    if (opened->LoadFile(path.c_str())) {
-      if (!RunReportingFileErrors([this] { DropRedoSteps(); })) return;
-      if (!RecordStep(OpenStepText(path), opened.get())) return;
+    loaded = opened->LoadFile(path.c_str());
+    if (loaded && failure.Run([&] {
+          DropRedoSteps();
+          RecordStep(OpenStepText(path), opened.get());
+        })) {
       delete image;
       image = opened.release();
-      if (CLumivaneView* view = g_pView) {
-        view->UpdateZoom();
-        view->displayMode = 4;
-        view->Invalidate();
-        view->UpdateScrollSizes();
-      }
-      return;
+      RefitView();
     }
   }
-  AfxMessageBox(IDS_OPEN_FAILED);
+  // The messages come with the main window usable again.
+  if (!loaded) AfxMessageBox(IDS_OPEN_FAILED);
+  failure.Report();
 }
 
 void CLumivaneDoc::OnFileSaveImageAs() {
@@ -139,7 +139,7 @@ void CLumivaneDoc::OpenMaskFile(const std::string& path, int mergeMode) {
   {
     CBusyScope busy;
     BOOL loaded = FALSE;
-    const bool readable = RunReportingFileErrors([&] {
+    const bool readable = RunCommandWork([&] {
       loaded = mergeMode == 0 ? image->LoadMaskFromBmp(path.c_str())
                               : image->MergeMaskFromBmp(path.c_str(), mergeMode == 2 ? TRUE : FALSE);
     });

@@ -20,7 +20,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <new>
 
 #include "app/app.h"
 #include "app/busyscope.h"
@@ -28,7 +27,6 @@
 #include "app/view.h"
 #include "platform/core/uihooks.h"
 #include "platform/ui/dialogbar.h"
-#include "platform/core/fileerror.h"
 #include "platform/ui/profile.h"
 #include "platform/ui/shell.h"
 #include "res/icons.h"
@@ -353,27 +351,6 @@ void CMainFrame::SendCommand(int id) {
   if (IsBusy()) return;  // no command starts while another runs
   RunCommandWork([this, id] { ExecuteCommand(id); });
   UpdateToolBarState();
-}
-
-void CMainFrame::RunCommandWork(const std::function<void()>& work) {
-  auto recover = [this] {
-    // Every command that disables the window holds a busy scope, which has
-    // enabled it again by now; a disabled window left behind by an image
-    // method's row steps must not outlive the failed command either.
-    if (!CBusyScope::IsActive()) EnableMainWindow(true);
-  };
-  try {
-    work();
-  } catch (const CFileException& error) {
-    recover();
-    ReportFileError(error);
-  } catch (const std::bad_alloc&) {
-    recover();
-    AfxMessageBox("メモリが不足しています。", MB_ICONEXCLAMATION);
-  } catch (const std::exception& error) {
-    recover();
-    AfxMessageBox(error.what(), MB_ICONEXCLAMATION);
-  }
 }
 
 void CMainFrame::UpdateToolBarState() {

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <functional>
 #include <string>
 
 #include "platform/core/progress.h"
@@ -76,11 +75,6 @@ class CMainFrame : public QMainWindow, public CCmdTarget, public IProgressFrame 
   // Whether a command is running (the window is disabled by the row step or
   // by a command): user input to the window is dropped and closing refused.
   bool IsBusy() const;
-
-  // Runs work the way a command runs: a file error, a failed allocation or
-  // any other exception that ends it is reported in a message box and goes
-  // no further.
-  void RunCommandWork(const std::function<void()>& work);
 
  protected:
   DECLARE_COMMAND_MAP()

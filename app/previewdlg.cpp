@@ -2,19 +2,12 @@
 
 #include <QApplication>
 #include <algorithm>
-#include <climits>
 #include <cstddef>
+
+#include "app/truncate.h"
 
 namespace {
 std::function<CPmImage*()> g_imageSource;
-
-// A double truncated toward zero, limited to the int range first (a
-// quotient by a tiny scale can leave it).
-int Trunc(double value) {
-  if (!(value > double(INT_MIN))) return INT_MIN;
-  if (!(value < double(INT_MAX))) return INT_MAX;
-  return int(value);
-}
 
 bool Usable(const CPmImage* image) { return image && image->pixels && image->width > 0 && image->height > 0; }
 
@@ -68,12 +61,12 @@ float ThumbnailScale(int thumbnailWidth, int thumbnailHeight, int imageWidth, in
 
 CRect PreviewFrameRect(float scale, int previewX, int previewY, int pw, int ph, int imageWidth, int imageHeight) {
   const double s = scale;
-  const int left = Trunc(previewX * s + 1);
-  const int right = Trunc(s * (double(previewX) + pw) - 1);
-  const int bottom = Trunc(s * (double(imageHeight) - previewY) - 1);
-  const int top = Trunc(bottom - s * ph + 1);
+  const int left = TruncToInt(previewX * s + 1);
+  const int right = TruncToInt(s * (double(previewX) + pw) - 1);
+  const int bottom = TruncToInt(s * (double(imageHeight) - previewY) - 1);
+  const int top = TruncToInt(bottom - s * ph + 1);
   CRect frame;
-  frame.IntersectRect(CRect(left, top, right, bottom), CRect(0, 0, Trunc(s * imageWidth), Trunc(s * imageHeight)));
+  frame.IntersectRect(CRect(left, top, right, bottom), CRect(0, 0, TruncToInt(s * imageWidth), TruncToInt(s * imageHeight)));
   return frame;
 }
 
@@ -249,8 +242,8 @@ void CPreviewDlg::PlaceRegion(CPoint point) {
   const CRect thumbnail = ThumbnailRect();
   const double s = ThumbnailScale(thumbnail.Width(), thumbnail.Height(), image->width, image->height);
   if (!(s > 0)) return;
-  previewX = Trunc((double(point.x) - thumbnail.left) / s);
-  previewY = image->height - Trunc((double(point.y) - thumbnail.top) / s);
+  previewX = TruncToInt((double(point.x) - thumbnail.left) / s);
+  previewY = image->height - TruncToInt((double(point.y) - thumbnail.top) / s);
   const CSize preview = WindowSize(previewStatic);
   if ((long long)previewX + preview.cx > image->width) previewX = image->width - preview.cx;
   if ((long long)previewY + preview.cy > image->height) previewY = image->height - preview.cy;

@@ -7,11 +7,11 @@
 #include <QPrinter>
 #include <QScrollBar>
 #include <algorithm>
-#include <climits>
 
 #include "app/app.h"
 #include "app/doc.h"
 #include "app/mainframe.h"
+#include "app/truncate.h"
 #include "platform/core/uihooks.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/menubuilder.h"
@@ -76,12 +76,6 @@ class CScrolledDC : public CDC {
   int dx_;
   int dy_;
 };
-
-// value truncated toward zero, limited to the int range (NaN gives 0).
-int TruncatedToInt(double value) {
-  if (!(value > double(INT_MIN) && value < double(INT_MAX))) return value >= double(INT_MAX) ? INT_MAX : 0;
-  return int(value);
-}
 
 // Commands of the view's pop-up menu go the way of the main menu's.
 CommandRouting FrameRouting(CCmdTarget* fallback) {
@@ -180,8 +174,8 @@ void CLumivaneView::UpdateScrollBars() {
 CRect CLumivaneView::GetImageRect() const {
   const CPmImage* image = doc_ ? doc_->image : nullptr;
   if (!image) return CRect();
-  const CRect picture(0, 0, TruncatedToInt(double(image->width) * double(zoom)),
-                      TruncatedToInt(double(image->height) * double(zoom)));
+  const CRect picture(0, 0, TruncToInt(double(image->width) * double(zoom)),
+                      TruncToInt(double(image->height) * double(zoom)));
   CRect visible;
   visible.IntersectRect(picture, GetClientRect());
   return visible;
@@ -258,6 +252,11 @@ void CLumivaneView::InvalidateRect(const CRect& rect, bool) {
   const QRect r(rect.left, rect.top, rect.Width(), rect.Height());
   invalid_ += r;
   viewport()->update(r);
+}
+
+CRect CLumivaneView::GetUpdateRect() const {
+  const QRect r = invalid_.boundingRect() & QRect(0, 0, viewport()->width(), viewport()->height());
+  return r.isEmpty() ? CRect() : CRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
 }
 
 std::unique_ptr<CDC> CLumivaneView::GetDC() { return surface_->GetDC(); }

@@ -43,6 +43,9 @@ class CLumivaneView : public QAbstractScrollArea, public CCmdTarget {
   // ---- window services used by the document's commands -------------------
   void Invalidate(bool erase = true);
   void InvalidateRect(const CRect& rect, bool erase = true);
+  // The bounding rectangle of the parts waiting to be redrawn; empty when
+  // the view shows all it should.
+  CRect GetUpdateRect() const;
   CRect GetClientRect() const;
   CPoint GetScrollPosition() const;
   // A device context over what the view shows, for rubber-band drawing;

@@ -5,11 +5,11 @@
 // XOR so that drawing it again erases it.
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <memory>
 
 #include "app/doc.h"
 #include "app/mainframe.h"
+#include "app/truncate.h"
 #include "app/view.h"
 
 namespace {
@@ -31,12 +31,6 @@ Rubber RubberOfTool(int tool) {
 }
 
 int ComposeTool() { return g_pMainFrame ? g_pMainFrame->composeTool : 0; }
-
-// A double truncated toward zero into an int, limited first.
-int TruncToInt(double value) {
-  if (std::isnan(value)) return 0;
-  return int(std::clamp(value, double(INT_MIN), double(INT_MAX)));
-}
 
 int SumToInt(long long value) { return int(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
 

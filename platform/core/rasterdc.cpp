@@ -152,28 +152,21 @@ void CRasterDC::PenRun(int x0, int x1, int y) {
 
 void CRasterDC::PenPixel(int x, int y) { PenRun(x, x, y); }
 
-// Bresenham's walk along the major axis; the minor coordinate advances once
-// the error passes the midpoint, so ties stay on the start point's side.
+// One pixel per step along the longer axis, from the start point up to the
+// end point, which is left out. The other coordinate is the exact one
+// rounded to the nearest pixel, halves rounding up.
 void CRasterDC::LineTo(int x, int y) {
   const CPoint from = std::exchange(position_, CPoint(x, y));
-  const long long dx = std::llabs((long long)x - from.x);
-  const long long dy = std::llabs((long long)y - from.y);
-  const bool steep = dy > dx;
-  const long long major = steep ? dy : dx;
-  const long long minor = steep ? dx : dy;
-  long long p[2] = {from.x, from.y};
-  const int step[2] = {from.x < x ? 1 : -1, from.y < y ? 1 : -1};
-  const int along = steep ? 1 : 0;  // the coordinate that moves every pixel
-  long long error = 2 * minor - major;
-  for (long long i = 0; i < major; ++i) {
-    PenPixel(int(p[0]), int(p[1]));
-    if (error > 0) {
-      p[1 - along] += step[1 - along];
-      error -= 2 * major;
-    }
-    error += 2 * minor;
-    p[along] += step[along];
-  }
+  const long long dx = (long long)x - from.x;
+  const long long dy = (long long)y - from.y;
+  const long long steps = std::max(std::llabs(dx), std::llabs(dy));
+  // floor(start + i * delta / steps + 1/2), in integers.
+  auto nearest = [steps](long long start, long long delta, long long i) {
+    const long long twice = 2 * i * delta + steps;
+    const long long q = twice / (2 * steps);
+    return int(start + (twice % (2 * steps) < 0 ? q - 1 : q));
+  };
+  for (long long i = 0; i < steps; ++i) PenPixel(nearest(from.x, dx, i), nearest(from.y, dy, i));
 }
 
 void CRasterDC::Rectangle(int left, int top, int right, int bottom) {

@@ -23,9 +23,7 @@
 //   destination may be the same context and may overlap.
 // - Colours are stored without the top byte of the COLORREF.
 // - Pen drawing touches each pixel of one line or outline exactly once, so
-//   with R2_XORPEN a second identical drawing restores the surface. Lines
-//   step from the start point like Bresenham's algorithm (ties round
-//   towards the end point's side).
+//   with R2_XORPEN a second identical drawing restores the surface.
 #pragma once
 
 #include "platform/core/dc.h"

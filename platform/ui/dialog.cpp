@@ -14,6 +14,7 @@
 #include <climits>
 
 #include "platform/core/uihooks.h"
+#include "platform/ui/modalcursor.h"
 
 namespace {
 // The framework's own validation messages.
@@ -461,12 +462,8 @@ void CDialog::InitDialog() {
 int CDialog::DoModal() {
   if (!BuildWindow(Owner())) return -1;
   InitDialog();
-  // A command's wait cursor never hides the dialog it opens.
-  const bool waitCursor = QApplication::overrideCursor() != nullptr;
-  if (waitCursor) QApplication::setOverrideCursor(Qt::ArrowCursor);
-  const int result = exec();
-  if (waitCursor) QApplication::restoreOverrideCursor();
-  return result;
+  ModalArrowCursor arrow;
+  return exec();
 }
 
 BOOL CDialog::Create() {

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include "platform/ui/dialog.h"
+#include "platform/ui/modalcursor.h"
 
 namespace {
 // "*.bmp" -> "*.[bB][mM][pP]": the file systems here tell case apart, the
@@ -128,11 +129,11 @@ std::string CFileDialog::GetDlgItemText(int id) const { return child_ ? child_->
 int CFileDialog::DoModal() {
   path_.clear();
   if (!dialog_ || !OnInitDialog()) return IDCANCEL;
-  // A command's wait cursor never hides the dialog it opens.
-  const bool waitCursor = QApplication::overrideCursor() != nullptr;
-  if (waitCursor) QApplication::setOverrideCursor(Qt::ArrowCursor);
-  const int result = dialog_->exec();
-  if (waitCursor) QApplication::restoreOverrideCursor();
+  int result;
+  {
+    ModalArrowCursor arrow;
+    result = dialog_->exec();
+  }
   if (!dialog_ || result != QDialog::Accepted || dialog_->selectedFiles().isEmpty()) return IDCANCEL;
   path_ = dialog_->selectedFiles().first().toStdString();
   return IDOK;

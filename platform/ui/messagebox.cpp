@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include "platform/ui/modalcursor.h"
 #include "res/resource.h"
 #include "res/strings.h"
 
@@ -31,6 +32,7 @@ int ShowMessageBox(QWidget* parent, const std::string& text, UINT type) {
       box.setStandardButtons(QMessageBox::Ok);
       break;
   }
+  ModalArrowCursor arrow;
   switch (box.exec()) {
     case QMessageBox::Ok: return IDOK;
     case QMessageBox::Yes: return IDYES;

@@ -3,7 +3,10 @@
 // that fails.
 #include <QApplication>
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QTest>
 #include <QTimer>
@@ -13,11 +16,17 @@
 
 #include "app/app.h"
 #include "app/busyscope.h"
+#include "app/previewdlg.h"
+#include "filters/mosaic/circlemosaic.h"
+#include "filters/mosaic/circlemosaicdlg.h"
 #include "platform/core/file.h"
+#include "platform/core/fileerror.h"
+#include "platform/core/progress.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/profile.h"
 #include "res/commands.h"
 #include "tests/app/app_fixture.h"
+#include "tests/app/doc_fixture.h"
 #include "tests/support/message_recorder.h"
 
 namespace {
@@ -88,6 +97,51 @@ class AppTest : public ::testing::Test {
   std::unique_ptr<ScriptedApp> app;
   std::vector<unsigned char> planted;
 };
+
+// The menu item of a command, searched through every menu of the menu bar.
+QAction* MenuItem(QMenu* menu, int id) {
+  emit menu->aboutToShow();  // decides the items' states as when it opens
+  for (QAction* action : menu->actions()) {
+    if (QMenu* sub = action->menu()) {
+      if (QAction* found = MenuItem(sub, id)) return found;
+    } else if (action->data().toInt() == id) {
+      return action;
+    }
+  }
+  return nullptr;
+}
+
+QAction* MenuItem(CMainFrame& frame, int id) {
+  for (QAction* top : frame.menuBar()->actions())
+    if (top->menu())
+      if (QAction* found = MenuItem(top->menu(), id)) return found;
+  return nullptr;
+}
+
+// Chooses path in the file dialog that the next command opens.
+void ChooseInFileDialog(const std::string& path);
+
+// Opens path with the menu's open command and its file dialog.
+void OpenFromMenu(CMainFrame& frame, const std::string& path) {
+  QAction* open = MenuItem(frame, ID_FILE_OPEN_IMAGE);
+  ASSERT_NE(open, nullptr);
+  ASSERT_TRUE(open->isEnabled());
+  ChooseInFileDialog(path);
+  open->trigger();
+}
+
+void ChooseInFileDialog(const std::string& path) {
+  QTimer::singleShot(0, [path] {
+    QFileDialog* dialog = nullptr;
+    WaitUntil([&dialog] {
+      dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      return dialog && dialog->isVisible();
+    });
+    ASSERT_NE(dialog, nullptr);
+    dialog->selectFile(QString::fromStdString(path));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+}
 
 TEST_F(AppTest, StartShowsTheMaximisedWindowAndASecondStartRaisesItAndEnds) {
   ASSERT_TRUE(Start());
@@ -170,17 +224,129 @@ TEST_F(AppTest, TheRecentFileListKeepsTheLastFourFiles) {
   EXPECT_EQ(RecentFile(4), dir.File("b.lmv"));
 }
 
+// The whole road of an image through the program: the menu's open command
+// and its file dialog, the image in the view, the history entry, the filter
+// dialogs' image, and an end that leaves no snapshot behind.
+TEST_F(AppTest, AnImageOpenedFromTheMenuShowsAndTheProgramEndsCleanly) {
+  ASSERT_TRUE(Start());
+  MessageRecorder messages;
+  constexpr COLORREF kLeft = RGB(200, 30, 40);
+  constexpr COLORREF kRight = RGB(10, 220, 90);
+  const std::string photo = files.Write("photo.bmp", BmpBytes(40, 20, 24, [](int x, int) {
+    const COLORREF c = x < 20 ? kLeft : kRight;
+    return Rgb8{GetRValue(c), GetGValue(c), GetBValue(c)};
+  }));
+  OpenFromMenu(Frame(), photo);
+
+  ASSERT_NE(Doc().image, nullptr);
+  EXPECT_EQ(Doc().image->width, 40);
+  EXPECT_EQ(GetPreviewImage(), Doc().image);
+  EXPECT_EQ(Frame().GetHistoryItemText(0), "ファイルを開く（photo.bmp）");
+  const CRect shown = View().GetImageRect();
+  ASSERT_FALSE(shown.IsRectEmpty());
+  auto shownAt = [this](int x, int y) { return View().GetDC()->GetPixel(x, y); };
+  EXPECT_TRUE(WaitUntil([&] {
+    return shownAt(shown.Width() / 4, shown.Height() / 2) == kLeft &&
+           shownAt(shown.Width() * 3 / 4, shown.Height() / 2) == kRight;
+  }));
+  EXPECT_FALSE(Frame().IsBusy());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_TRUE(messages.messages.empty());
+
+  const std::string snapshots = Doc().tempFolder;
+  ASSERT_TRUE(std::filesystem::exists(Doc().GetSnapshotPath(0)));
+  QAction* exit = MenuItem(Frame(), ID_APP_EXIT);
+  ASSERT_NE(exit, nullptr);
+  exit->trigger();
+  EXPECT_FALSE(Frame().isVisible());
+  EXPECT_EQ(app->ExitInstance(), 0);
+  app.reset();
+  EXPECT_FALSE(std::filesystem::exists(snapshots));
+  EXPECT_EQ(GetPreviewImage(), nullptr);
+}
+
+// The reference filter from the menu: its dialog shows the document's image
+// and the preview of the region, OK runs the mosaic with the sliders'
+// values, and the step joins the history under the command's name.
+TEST_F(AppTest, TheCircularMosaicRunsFromTheMenuWithItsPreview) {
+  ASSERT_TRUE(Start());
+  MessageRecorder messages;
+  constexpr int kWidth = 60;
+  constexpr int kHeight = 40;
+  OpenFromMenu(Frame(), files.Write("photo.bmp", BmpBytes(kWidth, kHeight, 24, [](int x, int y) {
+                                      return Pattern(x, y, 3);
+                                    })));
+  ASSERT_NE(Doc().image, nullptr);
+
+  // What the preview shows of the whole picture (smaller than the preview)
+  // at the start values, and what OK with radius 12, squareness 3 makes.
+  std::vector<BYTE> topDown;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      const Rgb8 c = Pattern(x, y, 3);
+      topDown.insert(topDown.end(), {c.b, c.g, c.r});
+    }
+  std::vector<BYTE> preview(topDown.size());
+  CircleMosaicPreview(topDown.data(), preview.data(), kWidth, kHeight, 10, 0);
+  CPmImage expected;
+  {
+    IProgressFrame* frame = GetProgressFrame();
+    SetProgressFrame(nullptr);
+    expected.ReadSnapshot(Doc().GetSnapshotPath(0).c_str());
+    expected.Backup();
+    expected.ApplyCircleMosaic(12, 3);
+    expected.FreeBase();
+    SetProgressFrame(frame);
+  }
+
+  QAction* mosaic = MenuItem(Frame(), ID_FILTER_MOSAIC_CIRCLE);
+  ASSERT_NE(mosaic, nullptr);
+  ASSERT_TRUE(mosaic->isEnabled());
+  bool previewShown = false;
+  QTimer::singleShot(0, [&] {
+    CCircleMosaicDlg* dialog = nullptr;
+    WaitUntil([&dialog] {
+      dialog = dynamic_cast<CCircleMosaicDlg*>(QApplication::activeModalWidget());
+      return dialog && dialog->isVisible();
+    });
+    ASSERT_NE(dialog, nullptr);
+    previewShown = WaitUntil([&] {
+      std::unique_ptr<CDC> dc = dialog->GetDlgItem(IDC_PREVIEW)->GetDC();
+      for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+          const BYTE* p = &preview[std::size_t(y * kWidth + x) * 3];
+          if (dc->GetPixel(x, y) != RGB(p[2], p[1], p[0])) return false;
+        }
+      return true;
+    });
+    dialog->GetDlgItemAs<CSliderCtrl>(IDC_SLIDER1)->SetPos(12);
+    dialog->GetDlgItemAs<CSliderCtrl>(IDC_SLIDER2)->SetPos(3);
+    QTest::mouseClick(dialog->GetDlgItem(IDOK)->GetWidget(), Qt::LeftButton);
+  });
+  mosaic->trigger();
+
+  EXPECT_TRUE(previewShown);
+  EXPECT_EQ(CurrentPlane(*Doc().image), CurrentPlane(expected));
+  EXPECT_EQ(Frame().GetHistoryCount(), 2);
+  EXPECT_EQ(Frame().GetHistoryItemText(1), "円形");
+  EXPECT_TRUE(Frame().IsHistoryItemSelected(1));
+  EXPECT_EQ(Doc().image->basePixels, nullptr);
+  EXPECT_FALSE(Frame().IsBusy());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_TRUE(messages.messages.empty());
+}
+
 TEST_F(AppTest, AFailingCommandReportsTheFileAndLeavesTheWindowUsable) {
   ASSERT_TRUE(Start());
   MessageRecorder messages;
-  app->failure = [] {
+  const CFileException denied(CFileException::accessDenied, "/ro/pmx_temp_4.tmp", EACCES);
+  app->failure = [&denied] {
     CBusyScope busy;
     RowStep();
-    throw CFileException(CFileException::accessDenied, "/ro/pmx_temp_4.tmp", EACCES);
+    throw denied;
   };
   Frame().SendCommand(kFailingCommand);
-  ASSERT_EQ(messages.messages.size(), 1u);
-  EXPECT_EQ(messages.messages[0].rfind("/ro/pmx_temp_4.tmp にアクセスできません。\n", 0), 0u) << messages.messages[0];
+  EXPECT_EQ(messages.messages, std::vector<std::string>{FileErrorMessage(denied)});
   EXPECT_FALSE(Frame().IsBusy());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   Frame().SendCommand(ID_VIEW_SHOW_TOOLBAR);  // the next command runs

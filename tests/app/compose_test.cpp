@@ -255,6 +255,25 @@ TEST_F(ComposeTest, RubberBandsFollowTheMouseAndEraseThemselves) {
   EXPECT_EQ(surface(), before);
 }
 
+// The mouse on the view itself: the view hands its button and move events
+// in client coordinates to the compose tools.
+TEST_F(ComposeTest, TheViewsMouseEventsDriveTheTools) {
+  TwoSteps(20, 10);
+  Enter();
+  frame->composeTool = 1;
+  view->zoom = 2.0f;
+  QWidget* surface = view->viewport();
+  QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(4, 6));
+  EXPECT_TRUE(view->HasCapture());
+  QTest::mouseMove(surface, QPoint(20, 8));
+  QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(31, 8));
+  EXPECT_FALSE(view->HasCapture());
+  CPmImage reference(20, 10, 0, 0, 0);
+  reference.FillMask(128);
+  reference.SetMaskGradientHorizontal(2, 15, 0, 255);
+  EXPECT_EQ(PixelBytes(*doc->image, doc->image->maskPixels), PixelBytes(reference, reference.maskPixels));
+}
+
 TEST_F(ComposeTest, AClickOutsideComposeModeChangesNothing) {
   TwoSteps();
   const std::vector<BYTE> plane = CurrentPlane(*doc->image);

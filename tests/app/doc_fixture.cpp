@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <filesystem>
 
+#include "app/filtercommand.h"
 #include "platform/core/file.h"
 #include "platform/ui/command.h"
 #include "platform/ui/profile.h"
@@ -92,8 +93,21 @@ void DocTest::SetUpTestSuite() {
 }
 
 void DocTest::SetUp() {
+  savedCacheHome_ = qgetenv("XDG_CACHE_HOME");
+  savedProfile_ = AppProfile().FileName();
   qputenv("XDG_CACHE_HOME", QByteArray::fromStdString(sandbox.File("cache")));
   SetAppProfileFile(sandbox.File("profile.ini"));
+  StartProgram();
+}
+
+void DocTest::TearDown() {
+  EndProgram();
+  // Later tests must not write into this test's sandbox once it is gone.
+  SetAppProfileFile(savedProfile_);
+  qputenv("XDG_CACHE_HOME", savedCacheHome_);
+}
+
+void DocTest::StartProgram() {
   doc = std::make_unique<CLumivaneDoc>();
   frame = new CMainFrame();
   ASSERT_TRUE(frame->Create(doc.get()));
@@ -103,11 +117,11 @@ void DocTest::SetUp() {
   ASSERT_NE(view, nullptr);
 }
 
-void DocTest::TearDown() {
+void DocTest::EndProgram() {
   delete frame;
   frame = nullptr;
+  view = nullptr;
   doc.reset();
-  SetAppProfileFile("");
 }
 
 std::string DocTest::WriteBmp(const std::string& name, int width, int height, int seed) {
@@ -119,9 +133,12 @@ void DocTest::OpenPicture(int width, int height, int seed, const std::string& na
 }
 
 bool DocTest::FilterStep(const std::string& name, BYTE add) {
-  if (!RunReportingFileErrors([this] { doc->DropRedoSteps(); })) return false;
-  for (std::size_t i = 0; i < doc->image->PlaneSize(); ++i) doc->image->pixels[i] = BYTE(doc->image->pixels[i] + add);
-  return doc->RecordStep(name);
+  const int next = doc->currentSnapshot + 1;
+  doc->RunNoDialogCommand({name, HeightTimes(2)}, [this, add] {
+    CPmImage& image = *doc->image;
+    for (std::size_t i = 0; i < image.PlaneSize(); ++i) image.pixels[i] = BYTE(image.pixels[i] + add);
+  });
+  return doc->currentSnapshot == next && doc->lastSnapshot == next;
 }
 
 std::vector<std::string> DocTest::History() const {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,12 +41,18 @@ class DocTest : public testing::Test {
   void SetUp() override;
   void TearDown() override;
 
+  // The program's end and a new start: the frame with its view goes before
+  // the document, as when the program ends, and a new document gets a new
+  // frame.
+  void EndProgram();
+  void StartProgram();
+
   // A fixture picture written as a BMP file in the sandbox.
   std::string WriteBmp(const std::string& name, int width, int height, int seed);
   // Opens a fixture picture through the open command's work.
   void OpenPicture(int width, int height, int seed, const std::string& name = "picture.bmp");
-  // A step as every filter makes it: drop the redo steps, change the image,
-  // record the step. Returns what RecordStep returned.
+  // A filter command without a dialog whose work adds add to every byte of
+  // the current plane. Returns whether its step was recorded.
   bool FilterStep(const std::string& name, BYTE add);
 
   std::vector<std::string> History() const;
@@ -60,6 +67,8 @@ class DocTest : public testing::Test {
   bool Enabled(int commandId);
 
   TempDir sandbox;
+  QByteArray savedCacheHome_;
+  std::string savedProfile_;
   MessageRecorder messages;
   std::unique_ptr<CLumivaneDoc> doc;
   CMainFrame* frame = nullptr;

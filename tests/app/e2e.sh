@@ -3,6 +3,9 @@
 # maximised and titled "Pictomorphix"; a second start ends at once without a
 # second window; asked to quit, the program ends cleanly.
 # Exits 77 (skipped) where xvfb-run or the X tools it needs are missing.
+# Opening an image goes through the program's file dialog, which nothing here
+# can answer; that road (menu, file dialog, the image in the view, a clean
+# end) is driven in the application tests with the real frame.
 set -u
 program=$(realpath "${1:?usage: e2e.sh PROGRAM}")
 
@@ -49,7 +52,12 @@ for _ in $(seq 150); do
   sleep 0.1
 done
 [ -n "$window" ] || fail "no window titled Pictomorphix"
-state=$(xprop -id "$window" _NET_WM_STATE)
+# The window may be mapped a moment before its state is announced.
+for _ in $(seq 50); do
+  state=$(xprop -id "$window" _NET_WM_STATE)
+  case $state in *_NET_WM_STATE_MAXIMIZED_HORZ*) break ;; esac
+  sleep 0.1
+done
 case $state in *_NET_WM_STATE_MAXIMIZED_VERT*) ;; *) fail "not maximised: $state" ;; esac
 case $state in *_NET_WM_STATE_MAXIMIZED_HORZ*) ;; *) fail "not maximised: $state" ;; esac
 echo "window $window: $state"

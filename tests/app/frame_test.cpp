@@ -14,11 +14,13 @@
 
 #include "app/busyscope.h"
 #include "platform/core/file.h"
+#include "platform/core/fileerror.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogbar.h"
 #include "platform/ui/profile.h"
 #include "res/commands.h"
 #include "res/resource.h"
+#include "res/strings.h"
 #include "tests/app/app_fixture.h"
 #include "tests/support/message_recorder.h"
 
@@ -131,7 +133,10 @@ TEST_F(FrameTest, UpdateStatesFollowTheImageAndComposeMode) {
       // Filter commands: greyed without an image and in compose mode.
       {kFilterCommandIds[0], false, false, false},
       {ID_FILTER_MOSAIC_CIRCLE, false, false, false},
+      {ID_FILTER_MOSAIC_CIRCLE, true, false, true},
       {ID_FILTER_MOSAIC_CIRCLE, true, true, false},
+      // An item whose command this build does not hold yet stays grey.
+      {ID_FILTER_BLUR, true, false, false},
       // Keys of the framework that no handler takes.
       {ID_EDIT_UNDO, true, false, false},
       {ID_NEXT_PANE, true, false, false},
@@ -348,32 +353,31 @@ TEST_F(FrameTest, WhileACommandRunsInputIsDroppedAndClosingRefused) {
 TEST_F(FrameTest, AFailedCommandEnablesTheWindowAndRestoresTheCursor) {
   Build();
   MessageRecorder messages;
+  const CFileException missing(CFileException::fileNotFound, "/tmp/gone/pmx_temp_3.tmp", ENOENT);
+  const CFileException full(CFileException::diskFull, "/full/pmx_temp_0.tmp", ENOSPC);
   struct Case {
     std::function<void()> fail;
     std::string message;
   };
   const Case cases[] = {
-      {[] { throw CFileException(CFileException::fileNotFound, "/tmp/gone/pmx_temp_3.tmp", ENOENT); },
-       "/tmp/gone/pmx_temp_3.tmp が見つかりません。"},
-      {[] { throw CFileException(CFileException::diskFull, "/full/pmx_temp_0.tmp", ENOSPC); },
-       "ディスクがいっぱいのため、/full/pmx_temp_0.tmp に書き込めませんでした。"},
-      {[] { throw std::bad_alloc(); }, "メモリが不足しています。"},
+      {[&missing] { throw missing; }, FileErrorMessage(missing)},
+      {[&full] { throw full; }, FileErrorMessage(full)},
+      {[] { throw std::bad_alloc(); }, LoadResString(IDS_OUT_OF_MEMORY)},
   };
   for (const Case& c : cases) {
     messages.messages.clear();
-    frame->RunCommandWork([&c] {
+    EXPECT_FALSE(RunCommandWork([&c] {
       CBusyScope busy;
       RowStep();
       c.fail();
-    });
+    }));
     EXPECT_FALSE(frame->IsBusy());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(messages.messages[0].rfind(c.message, 0), 0u) << messages.messages[0];
+    EXPECT_EQ(messages.messages, std::vector<std::string>{c.message});
   }
   // An image method's row steps disable the window without a scope of their
   // own; a failure in them does not leave it disabled either.
-  frame->RunCommandWork([] {
+  RunCommandWork([] {
     RowStep();
     throw CFileException(CFileException::endOfFile, "/x.tmp");
   });

@@ -3,6 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include <QListWidget>
+#include <QtTest/QTest>
+
+#include "app/busyscope.h"
 #include "app/compose.h"
 #include "platform/ui/profile.h"
 #include "res/commands.h"
@@ -100,6 +104,24 @@ TEST_F(HistoryTest, AJumpShowsTheChosenStepAndMovesOnlyTheCurrentIndex) {
   EXPECT_EQ(CurrentPlane(*doc->image), SnapshotPlane(3));
 }
 
+TEST_F(HistoryTest, TheHistoryListAndTheMenuCommandsReachTheDocument) {
+  ThreeSteps();
+  auto* list = frame->findChild<QListWidget*>();
+  ASSERT_NE(list, nullptr);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+  EXPECT_EQ(doc->currentSnapshot, 1);
+  EXPECT_EQ(CurrentPlane(*doc->image), SnapshotPlane(1));
+  frame->SendCommand(ID_EDIT_REDO_STEP);
+  EXPECT_EQ(doc->currentSnapshot, 2);
+  frame->SendCommand(ID_EDIT_UNDO_STEP);
+  frame->SendCommand(ID_EDIT_UNDO_STEP);
+  EXPECT_EQ(doc->currentSnapshot, 0);
+  frame->SendCommand(ID_EDIT_UNDO_STEP);  // greyed: does not run
+  EXPECT_TRUE(messages.messages.empty());
+  EXPECT_EQ(SelectedEntry(), 0);
+  ExpectConsistent();
+}
+
 TEST_F(HistoryTest, AJumpInComposeModeOnlyReselectsTheShownStep) {
   ThreeSteps();
   doc->EnterComposeMode(0);
@@ -180,7 +202,7 @@ TEST_F(HistoryTest, AnUnwritableSnapshotRecordsNoStep) {
   const std::vector<BYTE> before = CurrentPlane(*doc->image);
   messages.messages.clear();
 
-  EXPECT_FALSE(doc->RecordStep("二"));
+  EXPECT_FALSE(RunCommandWork([this] { doc->RecordStep("二", doc->image); }));
   ASSERT_EQ(messages.messages.size(), 1u);
   EXPECT_NE(messages.messages[0].find(SnapshotPath(2)), std::string::npos) << messages.messages[0];
   EXPECT_EQ(doc->lastSnapshot, 1);
@@ -205,8 +227,8 @@ TEST_F(HistoryTest, SnapshotsLiveInTheProgramsFolderOfTheUsersCache) {
   const fs::path work = sandbox.path() / "work";
   fs::create_directory(work);
   fs::current_path(work);
-  doc.reset();
-  doc = std::make_unique<CLumivaneDoc>();
+  EndProgram();
+  StartProgram();
   EXPECT_EQ(doc->tempFolder, TempFolder());
   EXPECT_TRUE(fs::is_directory(TempFolder()));
   EXPECT_EQ(doc->GetSnapshotPath(0), TempFolder() + "/pmx_temp_0.tmp");
@@ -219,26 +241,26 @@ TEST_F(HistoryTest, SnapshotsLiveInTheProgramsFolderOfTheUsersCache) {
 
 TEST_F(HistoryTest, TheEndRemovesTheSnapshotsAndTheEmptyFolder) {
   ThreeSteps();
-  doc.reset();
+  EndProgram();
   EXPECT_FALSE(fs::exists(TempFolder()));
   EXPECT_TRUE(fs::is_directory(sandbox.File("cache/Pictomorphix")));
 
   // A folder holding anything else stays, with that file.
-  doc = std::make_unique<CLumivaneDoc>();
+  StartProgram();
   OpenPicture(3, 3, 1);
   std::ofstream(TempFolder() + "/keep.txt") << "x";
-  doc.reset();
+  EndProgram();
   EXPECT_FALSE(fs::exists(TempFolder() + "/pmx_temp_0.tmp"));
   EXPECT_TRUE(fs::exists(TempFolder() + "/keep.txt"));
-  doc = std::make_unique<CLumivaneDoc>();
+  StartProgram();
 }
 
 TEST_F(HistoryTest, AStartRemovesTheSnapshotsAnEarlierRunLeft) {
-  doc.reset();
+  EndProgram();
   fs::create_directories(TempFolder());
   for (int i = 0; i <= 7; ++i) std::ofstream(TempFolder() + "/pmx_temp_" + std::to_string(i) + ".tmp") << i;
   AppProfile().WriteProfileInt("counter", "temp_file", 5);
-  doc = std::make_unique<CLumivaneDoc>();
+  StartProgram();
   for (int i = 0; i <= 5; ++i) EXPECT_FALSE(SnapshotExists(i)) << i;
   EXPECT_TRUE(SnapshotExists(6));
   EXPECT_TRUE(SnapshotExists(7));

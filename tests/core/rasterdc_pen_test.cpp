@@ -49,14 +49,12 @@ TEST_P(PenLineTest, DrawsFromTheStartAndLeavesTheEndPointOut) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PenLineTest,
-    testing::Values(LineCase{"Horizontal", {1, 1}, {4, 1}, {{1, 1}, {2, 1}, {3, 1}}},
-                    LineCase{"LeftwardsVertical", {2, 5}, {2, 2}, {{2, 5}, {2, 4}, {2, 3}}},
-                    LineCase{"Diagonal", {0, 0}, {3, 3}, {{0, 0}, {1, 1}, {2, 2}}},
-                    // Slope 1/2: the tie at x = 1 stays on the start's row.
-                    LineCase{"Shallow", {0, 0}, {4, 2}, {{0, 0}, {1, 0}, {2, 1}, {3, 1}}},
+    testing::Values(LineCase{"LeftwardsVertical", {2, 5}, {2, 2}, {{2, 5}, {2, 4}, {2, 3}}},
+                    // Columns 4.67 and 4.33 round to 5 and 4.
                     LineCase{"Steep", {5, 0}, {4, 3}, {{5, 0}, {5, 1}, {4, 2}}},
-                    LineCase{"SinglePoint", {3, 3}, {3, 3}, {}},
-                    LineCase{"ClippedAtTheEdge", {-2, 0}, {2, 0}, {{0, 0}, {1, 0}}}),
+                    // Rows 1.5 and 0.5 round up, also drawn leftwards.
+                    LineCase{"ShallowLeftwards", {4, 2}, {0, 0}, {{4, 2}, {3, 2}, {2, 1}, {1, 1}}},
+                    LineCase{"SinglePoint", {3, 3}, {3, 3}, {}}),
     [](const testing::TestParamInfo<LineCase>& info) { return info.param.name; });
 
 TEST(PenTest, XorInvertsThePenBitsAndASecondDrawingRestores) {

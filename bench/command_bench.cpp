@@ -1,0 +1,107 @@
+// The circular mosaic as a whole command through the filter-command
+// template on a 4000 x 3000 image, with the real main frame (progress bar,
+// status line, history list, message pump per row) and the snapshot file,
+// beside the image method alone: the difference is the template's own cost
+// (Backup, FreeBase, the snapshot write, the frame's calls).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <memory>
+#include <random>
+
+#include "app/doc.h"
+#include "app/filtercommand.h"
+#include "app/mainframe.h"
+#include "platform/core/progress.h"
+#include "platform/ui/profile.h"
+
+namespace {
+
+constexpr int kWidth = 4000;
+constexpr int kHeight = 3000;
+
+// The program on an offscreen display, its settings and snapshots in a
+// folder of its own, with one opened 4000 x 3000 picture as step 0.
+struct Program {
+  QTemporaryDir folder;
+  std::unique_ptr<QApplication> application;
+  std::unique_ptr<CLumivaneDoc> doc;
+  CMainFrame* frame = nullptr;
+
+  Program() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("XDG_CACHE_HOME", QDir(folder.path()).filePath("cache").toUtf8());
+    static int argc = 1;
+    static char name[] = "pm_bench";
+    static char* argv[] = {name, nullptr};
+    application = std::make_unique<QApplication>(argc, argv);
+    SetAppProfileFile(QDir(folder.path()).filePath("profile.ini").toStdString());
+    doc = std::make_unique<CLumivaneDoc>();
+    frame = new CMainFrame();
+    frame->Create(doc.get());
+    frame->resize(1200, 900);
+    frame->show();
+
+    auto* image = new CPmImage();
+    image->width = kWidth;
+    image->height = kHeight;
+    image->bytesPerPixel = 3;
+    image->pixels = new BYTE[image->PlaneSize()]();
+    std::mt19937 rng(1);
+    for (std::size_t k = 0; k < image->PlaneSize(); ++k) image->pixels[k] = BYTE(rng());
+    doc->DropRedoSteps();
+    doc->RecordStep("ファイルを開く（photo.bmp）", image);
+    doc->image = image;
+    doc->RefitView();
+    QApplication::processEvents();
+  }
+  ~Program() {
+    delete frame;
+    doc.reset();
+  }
+
+  // Back to step 0 without reading it: the next command drops one redo step.
+  void Rewind() {
+    doc->currentSnapshot = 0;
+    frame->SelectHistoryItem(0);
+    QApplication::processEvents();  // the view's repaint after the step
+  }
+};
+
+Program& TheProgram() {
+  static Program program;
+  return program;
+}
+
+void BM_CircleMosaicCommand(benchmark::State& state) {
+  Program& program = TheProgram();
+  CLumivaneDoc& doc = *program.doc;
+  for (auto _ : state) {
+    doc.RunNoDialogCommand({"円形", HeightTimes(3)}, [&doc] { doc.image->ApplyCircleMosaic(10, 0); });
+    state.PauseTiming();
+    if (doc.lastSnapshot != 1) state.SkipWithError("the step was not recorded");
+    program.Rewind();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_CircleMosaicCommand)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The method alone, with the same frame's row steps.
+void BM_CircleMosaicMethod(benchmark::State& state) {
+  CPmImage& image = *TheProgram().doc->image;
+  for (auto _ : state) {
+    state.PauseTiming();
+    image.Backup();
+    state.ResumeTiming();
+    image.ApplyCircleMosaic(10, 0);
+    state.PauseTiming();
+    image.FreeBase();
+    GetProgressFrame()->EnableMainWindow(true);  // the row steps left it disabled
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_CircleMosaicMethod)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
