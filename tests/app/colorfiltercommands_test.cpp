@@ -11,6 +11,7 @@
 #include "filters/tone/singlehuedlg.h"
 #include "platform/core/progress.h"
 #include "platform/ui/profile.h"
+#include "res/commands.h"
 #include "tests/app/doc_fixture.h"
 #include "tests/support/recording_frame.h"
 #include "tests/ui/dialog_driver.h"
@@ -165,19 +166,34 @@ TEST_F(ColorFilterCommandsTest, SingleHueGivesTheDialogsHue) {
   EXPECT_EQ(CurrentPlane(*doc->image), PlaneOf(6, 4, [](int, int) { return Rgb8{0, 175, 76}; }));
 }
 
-// Without an image each handler returns at once: no dialog, no message, no step.
+struct Command {
+  int id;
+  Handler handler;
+};
+const Command kCommands[] = {
+    {ID_FILTER_COLOR_SINGLE_HUE, &CLumivaneDoc::OnFilterColorSingleHue},
+    {ID_FILTER_COLOR_STRIPE_HORIZONTAL, &CLumivaneDoc::OnFilterColorStripeHorizontal},
+    {ID_FILTER_COLOR_STRIPE_VERTICAL, &CLumivaneDoc::OnFilterColorStripeVertical},
+    {ID_FILTER_COLOR_HIGH_DENSITY, &CLumivaneDoc::OnFilterColorHighDensity},
+    {ID_FILTER_COLOR_MEDIUM_DENSITY, &CLumivaneDoc::OnFilterColorMediumDensity},
+    {ID_FILTER_COLOR_LOW_DENSITY, &CLumivaneDoc::OnFilterColorLowDensity},
+    {ID_EDIT_FLIP_HORIZONTAL, &CLumivaneDoc::OnEditFlipHorizontal},
+    {ID_EDIT_FLIP_VERTICAL, &CLumivaneDoc::OnEditFlipVertical},
+    {ID_EDIT_FLIP_BOTH, &CLumivaneDoc::OnEditFlipBoth},
+    {ID_EDIT_ROTATE_90_CW, &CLumivaneDoc::OnEditRotate90CW},
+    {ID_EDIT_ROTATE_90_CCW, &CLumivaneDoc::OnEditRotate90CCW},
+    {ID_EDIT_ROTATE_180, &CLumivaneDoc::OnEditRotate180},
+    {ID_EDIT_HALF_FLIP_HORIZONTAL, &CLumivaneDoc::OnEditHalfFlipHorizontal},
+    {ID_EDIT_HALF_FLIP_VERTICAL, &CLumivaneDoc::OnEditHalfFlipVertical},
+    {ID_EDIT_HALF_FLIP_BOTH, &CLumivaneDoc::OnEditHalfFlipBoth},
+};
+
+// Without an image each handler returns at once, even when called while
+// its item is grey: no dialog, no message, no step.
 TEST_F(ColorFilterCommandsTest, WithoutAnImageNoCommandDoesAnything) {
-  const Handler handlers[] = {
-      &CLumivaneDoc::OnFilterColorSingleHue,     &CLumivaneDoc::OnFilterColorStripeHorizontal,
-      &CLumivaneDoc::OnFilterColorStripeVertical, &CLumivaneDoc::OnFilterColorHighDensity,
-      &CLumivaneDoc::OnFilterColorMediumDensity,  &CLumivaneDoc::OnFilterColorLowDensity,
-      &CLumivaneDoc::OnEditFlipHorizontal,        &CLumivaneDoc::OnEditFlipVertical,
-      &CLumivaneDoc::OnEditFlipBoth,              &CLumivaneDoc::OnEditRotate90CW,
-      &CLumivaneDoc::OnEditRotate90CCW,           &CLumivaneDoc::OnEditRotate180,
-      &CLumivaneDoc::OnEditHalfFlipHorizontal,    &CLumivaneDoc::OnEditHalfFlipVertical,
-      &CLumivaneDoc::OnEditHalfFlipBoth,
-  };
-  for (const Handler handler : handlers) {
+  for (const Command& command : kCommands) {
+    SCOPED_TRACE(command.id);
+    EXPECT_FALSE(Enabled(command.id));
     bool dialogShown = false;
     QTimer::singleShot(0, [&] {
       if (QWidget* modal = QApplication::activeModalWidget()) {
@@ -185,7 +201,7 @@ TEST_F(ColorFilterCommandsTest, WithoutAnImageNoCommandDoesAnything) {
         modal->close();
       }
     });
-    (doc.get()->*handler)();
+    (doc.get()->*command.handler)();
     QApplication::processEvents();
     EXPECT_FALSE(dialogShown);
   }
@@ -193,6 +209,14 @@ TEST_F(ColorFilterCommandsTest, WithoutAnImageNoCommandDoesAnything) {
   EXPECT_TRUE(History().empty());
   EXPECT_TRUE(messages.messages.empty());
   EXPECT_TRUE(FrameIsIdle());
+}
+
+TEST_F(ColorFilterCommandsTest, TheMenuItemsReachTheirHandlers) {
+  OpenPicture(3, 2, kSeed);
+  for (const Command& command : kCommands) EXPECT_TRUE(Enabled(command.id)) << command.id;
+  frame->SendCommand(ID_EDIT_ROTATE_90_CW);
+  EXPECT_EQ(History().back(), "時計回りに90度回転");
+  EXPECT_EQ(doc->image->width, 2);
 }
 
 }  // namespace
