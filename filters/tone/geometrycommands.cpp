@@ -27,9 +27,7 @@ void CLumivaneDoc::OnEditFlipVertical() { RunSameSize(*this, "垂直方向に反
 
 void CLumivaneDoc::OnEditFlipBoth() { RunSameSize(*this, "水平・垂直に反転", &CPmImage::FlipBoth); }
 
-void CLumivaneDoc::OnEditRotate90CW() {
-  RunQuarterTurn(*this, "時計回りに90度回転", &CPmImage::Rotate90Clockwise);
-}
+void CLumivaneDoc::OnEditRotate90CW() { RunQuarterTurn(*this, "時計回りに90度回転", &CPmImage::Rotate90Clockwise); }
 
 void CLumivaneDoc::OnEditRotate90CCW() {
   RunQuarterTurn(*this, "反時計回りに90度回転", &CPmImage::Rotate90CounterClockwise);
@@ -37,9 +35,7 @@ void CLumivaneDoc::OnEditRotate90CCW() {
 
 void CLumivaneDoc::OnEditRotate180() { RunSameSize(*this, "180度回転", &CPmImage::Rotate180); }
 
-void CLumivaneDoc::OnEditHalfFlipHorizontal() {
-  RunSameSize(*this, "水平に半分を反転", &CPmImage::HalfFlipHorizontal);
-}
+void CLumivaneDoc::OnEditHalfFlipHorizontal() { RunSameSize(*this, "水平に半分を反転", &CPmImage::HalfFlipHorizontal); }
 
 void CLumivaneDoc::OnEditHalfFlipVertical() { RunSameSize(*this, "垂直に半分を反転", &CPmImage::HalfFlipVertical); }
 

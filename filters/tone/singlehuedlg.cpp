@@ -2,8 +2,7 @@
 
 #include "filters/tone/tonepreview.h"
 
-CSingleHueDlg::CSingleHueDlg(QWidget* parent)
-    : CPreviewDlg(IDD_SINGLE_HUE, parent, PreviewVariant::kThumbnailOnly) {
+CSingleHueDlg::CSingleHueDlg(QWidget* parent) : CPreviewDlg(IDD_SINGLE_HUE, parent, PreviewVariant::kThumbnailOnly) {
   DeclareSlider(IDC_SLIDER1, IDC_VALUE1);
 }
 
@@ -24,13 +23,11 @@ BOOL CSingleHueDlg::OnInitDialog() {
   return TRUE;
 }
 
-void CSingleHueDlg::RunPreview(CDC* memDC, CDC* previewDC, const std::vector<int>& positions, int width,
-                               int height) {
+void CSingleHueDlg::RunPreview(CDC* memDC, CDC* previewDC, const std::vector<int>& positions, int width, int height) {
   PreviewSingleHue(memDC, previewDC, width, height, positions[0]);
 }
 
 void CSingleHueDlg::PreviewSingleHue(CDC* memDC, CDC* thumbnailDC, int width, int height, int hue) {
-  RunPreviewBuffers(memDC, thumbnailDC, width, height, [hue](const BYTE*, BYTE* out, int w, int h) {
-    tone::PreviewSingleHue(out, w, h, hue);
-  });
+  RunPreviewBuffers(memDC, thumbnailDC, width, height,
+                    [hue](const BYTE*, BYTE* out, int w, int h) { tone::PreviewSingleHue(out, w, h, hue); });
 }

@@ -69,7 +69,8 @@ TEST_F(ColorFilterCommandsTest, PatternsLayTheChosenColourAndKeepIt) {
   const Case cases[] = {
       {&CLumivaneDoc::OnFilterColorStripeHorizontal, "stripe1", "ストライプ（水平）",
        [](int, int r) { return r % 2 == 1; }},
-      {&CLumivaneDoc::OnFilterColorStripeVertical, "stripe2", "ストライプ（垂直）", [](int x, int) { return x % 2 == 1; }},
+      {&CLumivaneDoc::OnFilterColorStripeVertical, "stripe2", "ストライプ（垂直）",
+       [](int x, int) { return x % 2 == 1; }},
       {&CLumivaneDoc::OnFilterColorHighDensity, "stripe3", "カラーフィルタ（高濃度）",
        [](int x, int r) { return x % 2 == 1 || r % 2 == 1; }},
       {&CLumivaneDoc::OnFilterColorMediumDensity, "stripe5", "カラーフィルタ（中濃度）",

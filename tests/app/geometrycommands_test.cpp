@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "platform/core/progress.h"
-#include "res/strings.h"
 #include "res/resource.h"
+#include "res/strings.h"
 #include "tests/app/doc_fixture.h"
 #include "tests/filters/failing_new.h"
 #include "tests/support/recording_frame.h"
@@ -21,6 +21,13 @@ struct From {
   int x, y;
 };
 using SourceFn = std::function<From(int x, int y, int w, int h)>;
+
+// A command, its history text and where its pixels come from.
+struct Rearrangement {
+  const char* name;
+  Handler handler;
+  SourceFn source;
+};
 
 // The checkerboard of the half mirrors counts stored rows from the bottom:
 // a pixel keeps its place when x + (h - 1 - y) is even.
@@ -40,28 +47,40 @@ class GeometryCommandsTest : public DocTest {
 };
 
 TEST_F(GeometryCommandsTest, SameSizeCommandsRearrangeThePixels) {
-  struct Case {
-    const char* name;
-    Handler handler;
-    SourceFn source;
-  };
-  const Case cases[] = {
-      {"水平方向に反転", &CLumivaneDoc::OnEditFlipHorizontal, [](int x, int y, int w, int) { return From{w - 1 - x, y}; }},
-      {"垂直方向に反転", &CLumivaneDoc::OnEditFlipVertical, [](int x, int y, int, int h) { return From{x, h - 1 - y}; }},
+  const Rearrangement cases[] = {
+      {"水平方向に反転", &CLumivaneDoc::OnEditFlipHorizontal,
+       [](int x, int y, int w, int) {
+         return From{w - 1 - x, y};
+       }},
+      {"垂直方向に反転", &CLumivaneDoc::OnEditFlipVertical,
+       [](int x, int y, int, int h) {
+         return From{x, h - 1 - y};
+       }},
       {"水平・垂直に反転", &CLumivaneDoc::OnEditFlipBoth,
-       [](int x, int y, int w, int h) { return From{w - 1 - x, h - 1 - y}; }},
-      {"180度回転", &CLumivaneDoc::OnEditRotate180, [](int x, int y, int w, int h) { return From{w - 1 - x, h - 1 - y}; }},
+       [](int x, int y, int w, int h) {
+         return From{w - 1 - x, h - 1 - y};
+       }},
+      {"180度回転", &CLumivaneDoc::OnEditRotate180,
+       [](int x, int y, int w, int h) {
+         return From{w - 1 - x, h - 1 - y};
+       }},
       {"水平に半分を反転", &CLumivaneDoc::OnEditHalfFlipHorizontal,
-       [](int x, int y, int w, int h) { return Kept(x, y, h) ? From{x, y} : From{w - 1 - x, y}; }},
+       [](int x, int y, int w, int h) {
+         return Kept(x, y, h) ? From{x, y} : From{w - 1 - x, y};
+       }},
       {"垂直に半分を反転", &CLumivaneDoc::OnEditHalfFlipVertical,
-       [](int x, int y, int, int h) { return Kept(x, y, h) ? From{x, y} : From{x, h - 1 - y}; }},
+       [](int x, int y, int, int h) {
+         return Kept(x, y, h) ? From{x, y} : From{x, h - 1 - y};
+       }},
       {"水平・垂直に半分を反転", &CLumivaneDoc::OnEditHalfFlipBoth,
-       [](int x, int y, int w, int h) { return Kept(x, y, h) ? From{x, y} : From{w - 1 - x, h - 1 - y}; }},
+       [](int x, int y, int w, int h) {
+         return Kept(x, y, h) ? From{x, y} : From{w - 1 - x, h - 1 - y};
+       }},
   };
   // An even height puts the checkerboard's phase on the top row apart from
   // a count from the top.
   constexpr int kW = 5, kH = 4;
-  for (const Case& c : cases) {
+  for (const Rearrangement& c : cases) {
     SCOPED_TRACE(c.name);
     OpenPicture(kW, kH, kSeed);
     const int before = doc->lastSnapshot;
@@ -86,21 +105,20 @@ TEST_F(GeometryCommandsTest, SameSizeCommandsRearrangeThePixels) {
 }
 
 TEST_F(GeometryCommandsTest, QuarterTurnsSwapTheSizeAndRefitTheView) {
-  struct Case {
-    const char* name;
-    Handler handler;
-    SourceFn source;
-  };
-  const Case cases[] = {
+  const Rearrangement cases[] = {
       // Clockwise: the top-left corner goes to the top right.
       {"時計回りに90度回転", &CLumivaneDoc::OnEditRotate90CW,
-       [](int x, int y, int, int h) { return From{y, h - 1 - x}; }},
+       [](int x, int y, int, int h) {
+         return From{y, h - 1 - x};
+       }},
       // Counter-clockwise: the top-left corner goes to the bottom left.
       {"反時計回りに90度回転", &CLumivaneDoc::OnEditRotate90CCW,
-       [](int x, int y, int w, int) { return From{w - 1 - y, x}; }},
+       [](int x, int y, int w, int) {
+         return From{w - 1 - y, x};
+       }},
   };
   constexpr int kW = 5, kH = 3;
-  for (const Case& c : cases) {
+  for (const Rearrangement& c : cases) {
     SCOPED_TRACE(c.name);
     OpenPicture(kW, kH, kSeed);
     {
@@ -135,8 +153,8 @@ TEST_F(GeometryCommandsTest, QuarterTurnsUndoneComeBackWithTheirSize) {
   EXPECT_EQ(doc->image->height, 5);
   doc->OnEditRotate90CCW();
   EXPECT_EQ(CurrentPlane(*doc->image), opened);
-  EXPECT_EQ(History(), (std::vector<std::string>{"ファイルを開く（picture.bmp）", "時計回りに90度回転",
-                                                 "反時計回りに90度回転"}));
+  EXPECT_EQ(History(),
+            (std::vector<std::string>{"ファイルを開く（picture.bmp）", "時計回りに90度回転", "反時計回りに90度回転"}));
 }
 
 TEST_F(GeometryCommandsTest, AtOneToOneTheScrollRangeFollowsTheTurnedImage) {

@@ -2,9 +2,9 @@
 // the image, the filtered thumbnail, and its result.
 #include "filters/tone/singlehuedlg.h"
 
-#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <QtTest/QTest>
 #include <memory>
 #include <vector>
 
@@ -68,8 +68,7 @@ TEST_F(SingleHueDlgTest, OpensAtHueZeroWithItsReadOut) {
   // The read-out is plain decimal, with the minus sign.
   for (const int position : {-45, 180, -180, 7}) {
     dialog.slider1.SetPos(position);
-    EXPECT_TRUE(PumpUntil([&] { return dialog.GetDlgItemText(IDC_VALUE1) == std::to_string(position); }))
-        << position;
+    EXPECT_TRUE(PumpUntil([&] { return dialog.GetDlgItemText(IDC_VALUE1) == std::to_string(position); })) << position;
   }
 }
 
