@@ -71,6 +71,22 @@ BEGIN_COMMAND_MAP(CLumivaneDoc, CCmdTarget)
   ON_UPDATE_COMMAND_UI_SET(kFilterCommandIds, &CLumivaneDoc::OnUpdateFilterCommand)
   // Mosaic
   ON_COMMAND(ID_FILTER_MOSAIC_CIRCLE, &CLumivaneDoc::OnFilterMosaicCircle)
+  // Colour filters; flips, turns and half mirrors
+  ON_COMMAND(ID_FILTER_COLOR_SINGLE_HUE, &CLumivaneDoc::OnFilterColorSingleHue)
+  ON_COMMAND(ID_FILTER_COLOR_STRIPE_HORIZONTAL, &CLumivaneDoc::OnFilterColorStripeHorizontal)
+  ON_COMMAND(ID_FILTER_COLOR_STRIPE_VERTICAL, &CLumivaneDoc::OnFilterColorStripeVertical)
+  ON_COMMAND(ID_FILTER_COLOR_HIGH_DENSITY, &CLumivaneDoc::OnFilterColorHighDensity)
+  ON_COMMAND(ID_FILTER_COLOR_MEDIUM_DENSITY, &CLumivaneDoc::OnFilterColorMediumDensity)
+  ON_COMMAND(ID_FILTER_COLOR_LOW_DENSITY, &CLumivaneDoc::OnFilterColorLowDensity)
+  ON_COMMAND(ID_EDIT_FLIP_HORIZONTAL, &CLumivaneDoc::OnEditFlipHorizontal)
+  ON_COMMAND(ID_EDIT_FLIP_VERTICAL, &CLumivaneDoc::OnEditFlipVertical)
+  ON_COMMAND(ID_EDIT_FLIP_BOTH, &CLumivaneDoc::OnEditFlipBoth)
+  ON_COMMAND(ID_EDIT_ROTATE_90_CW, &CLumivaneDoc::OnEditRotate90CW)
+  ON_COMMAND(ID_EDIT_ROTATE_90_CCW, &CLumivaneDoc::OnEditRotate90CCW)
+  ON_COMMAND(ID_EDIT_ROTATE_180, &CLumivaneDoc::OnEditRotate180)
+  ON_COMMAND(ID_EDIT_HALF_FLIP_HORIZONTAL, &CLumivaneDoc::OnEditHalfFlipHorizontal)
+  ON_COMMAND(ID_EDIT_HALF_FLIP_VERTICAL, &CLumivaneDoc::OnEditHalfFlipVertical)
+  ON_COMMAND(ID_EDIT_HALF_FLIP_BOTH, &CLumivaneDoc::OnEditHalfFlipBoth)
 END_COMMAND_MAP()
 
 // ---- construction and the snapshot folder ----------------------------------------

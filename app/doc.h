@@ -114,6 +114,26 @@ class CLumivaneDoc : public CCmdTarget {
   // Mosaic (filters/mosaic/mosaiccommands.cpp)
   void OnFilterMosaicCircle();
 
+  // Colour filters: single hue, stripes and densities
+  // (filters/tone/colorfiltercommands.cpp)
+  void OnFilterColorSingleHue();
+  void OnFilterColorStripeHorizontal();
+  void OnFilterColorStripeVertical();
+  void OnFilterColorHighDensity();
+  void OnFilterColorMediumDensity();
+  void OnFilterColorLowDensity();
+
+  // Flips, turns and half mirrors (filters/tone/geometrycommands.cpp)
+  void OnEditFlipHorizontal();
+  void OnEditFlipVertical();
+  void OnEditFlipBoth();
+  void OnEditRotate90CW();
+  void OnEditRotate90CCW();
+  void OnEditRotate180();
+  void OnEditHalfFlipHorizontal();
+  void OnEditHalfFlipVertical();
+  void OnEditHalfFlipBoth();
+
  protected:
   DECLARE_COMMAND_MAP()
 
