@@ -93,7 +93,7 @@ class CLumivaneDoc : public CCmdTarget {
   // handler gives its dialog (or colour entry), its step (name, progress
   // range, variant) and its work. Each returns at once without an image.
   //
-  // The dialog runs first; only OK goes on.
+  // The dialog (its mode written by the handler) runs first; only OK goes on.
   void RunDialogCommand(CDialog& dialog, const FilterStep& step, const std::function<void()>& work);
   void RunNoDialogCommand(const FilterStep& step, const std::function<void()>& work);
   // In the busy state, the colour dialog starts from the profile's
@@ -114,6 +114,26 @@ class CLumivaneDoc : public CCmdTarget {
 
   // Mosaic (filters/mosaic/mosaiccommands.cpp)
   void OnFilterMosaicCircle();
+
+  // Colour filters: single hue, stripes and densities
+  // (filters/tone/colorfiltercommands.cpp)
+  void OnFilterColorSingleHue();
+  void OnFilterColorStripeHorizontal();
+  void OnFilterColorStripeVertical();
+  void OnFilterColorHighDensity();
+  void OnFilterColorMediumDensity();
+  void OnFilterColorLowDensity();
+
+  // Flips, turns and half mirrors (filters/tone/geometrycommands.cpp)
+  void OnEditFlipHorizontal();
+  void OnEditFlipVertical();
+  void OnEditFlipBoth();
+  void OnEditRotate90CW();
+  void OnEditRotate90CCW();
+  void OnEditRotate180();
+  void OnEditHalfFlipHorizontal();
+  void OnEditHalfFlipVertical();
+  void OnEditHalfFlipBoth();
 
   // ---- tone family: colour and tone commands, the fill, and the hidden
   // ---- plane and mask commands

@@ -8,6 +8,7 @@ constexpr TableFn kTables[] = {
     MosaicDialogTemplates,
     FrameDialogTemplates,
     DocumentDialogTemplates,
+    ColorFilterDialogTemplates,
     ToneDialogTemplates,
 };
 }  // namespace

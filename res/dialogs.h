@@ -149,4 +149,5 @@ std::span<const DialogTemplate> SaveOptionDialogTemplates();  // dialog_save.cpp
 std::span<const DialogTemplate> MosaicDialogTemplates();      // dialog_mosaic.cpp
 std::span<const DialogTemplate> FrameDialogTemplates();       // dialog_frame.cpp
 std::span<const DialogTemplate> DocumentDialogTemplates();    // dialog_doc.cpp
+std::span<const DialogTemplate> ColorFilterDialogTemplates();  // dialog_colorfilter.cpp
 std::span<const DialogTemplate> ToneDialogTemplates();        // dialog_tone.cpp

@@ -71,6 +71,9 @@ constexpr int IDS_FILE_ERROR_DISK_FULL = 61484;
 constexpr int IDS_FILE_ERROR_END_OF_FILE = 61485;
 constexpr int IDS_FILE_ERROR_BAD_FORMAT = 61486;
 
+// ---- colour filters: single hue ------------------------------------------------
+constexpr int IDD_SINGLE_HUE = 188;
+
 // ---- tone and colour: adjustment, tone-level, histogram and fill dialogs;
 // ---- the hidden plane and mask commands' messages
 constexpr int IDD_FILL = 132;

@@ -41,7 +41,7 @@ class ComposeTest : public DocTest {
   // Steps 0 and 1 of one picture, step 1 shown.
   void TwoSteps(int width = 6, int height = 4) {
     OpenPicture(width, height, 1);
-    ASSERT_TRUE(FilterStep("一", 90));
+    ASSERT_TRUE(ApplyFilterStep("一", 90));
   }
   void Enter(int index = 0) {
     doc->EnterComposeMode(index);
@@ -80,7 +80,7 @@ TEST_F(ComposeTest, EnteringTakesTheChosenStepAsBackgroundAndBlendsEvenly) {
 
 TEST_F(ComposeTest, CommandsWhileTheModeLasts) {
   TwoSteps();
-  ASSERT_TRUE(FilterStep("二", 7));
+  ASSERT_TRUE(ApplyFilterStep("二", 7));
   doc->OnEditUndoStep();
   const int changing[] = {ID_FILE_OPEN_IMAGE, ID_FILE_SAVE_IMAGE_AS, ID_EDIT_UNDO_STEP, ID_EDIT_REDO_STEP,
                           ID_COMPOSE_MODE};
@@ -328,7 +328,7 @@ TEST_F(ComposeTest, EscAndTheCloseBoxCancel) {
 // not repainted since the last drag; the redo steps go first.
 TEST_F(ComposeTest, ConfirmRecordsTheCompositionAsANewStep) {
   TwoSteps();
-  ASSERT_TRUE(FilterStep("二", 7));
+  ASSERT_TRUE(ApplyFilterStep("二", 7));
   doc->OnEditUndoStep();
   Enter(0);
   frame->composeTool = 1;
@@ -448,8 +448,8 @@ TEST_F(ComposeTest, TheChooserListsTheHistoryAndWaitsForAnotherStep) {
 TEST_F(ComposeTest, TheChooserTakesOnlyStepsOfTheImagesSize) {
   OpenPicture(3, 3, 4, "small.bmp");
   OpenPicture(6, 4, 1);
-  ASSERT_TRUE(FilterStep("一", 90));
-  ASSERT_TRUE(FilterStep("二", 90));
+  ASSERT_TRUE(ApplyFilterStep("一", 90));
+  ASSERT_TRUE(ApplyFilterStep("二", 90));
   doc->OnEditUndoStep();  // "一" shown; entries: small, picture, 一, 二
   RunWithModal([this] { doc->OnComposeMode(); return 0; }, [this](CDialog& d) {
     auto& chooser = dynamic_cast<CComposeImageDlg&>(d);

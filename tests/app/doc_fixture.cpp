@@ -132,7 +132,7 @@ void DocTest::OpenPicture(int width, int height, int seed, const std::string& na
   doc->OpenImageFile(WriteBmp(name, width, height, seed));
 }
 
-bool DocTest::FilterStep(const std::string& name, BYTE add) {
+bool DocTest::ApplyFilterStep(const std::string& name, BYTE add) {
   const int next = doc->currentSnapshot + 1;
   doc->RunNoDialogCommand({name, HeightTimes(2)}, [this, add] {
     CPmImage& image = *doc->image;

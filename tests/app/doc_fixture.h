@@ -53,7 +53,7 @@ class DocTest : public testing::Test {
   void OpenPicture(int width, int height, int seed, const std::string& name = "picture.bmp");
   // A filter command without a dialog whose work adds add to every byte of
   // the current plane. Returns whether its step was recorded.
-  bool FilterStep(const std::string& name, BYTE add);
+  bool ApplyFilterStep(const std::string& name, BYTE add);
 
   std::vector<std::string> History() const;
   int SelectedEntry() const;

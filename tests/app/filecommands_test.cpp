@@ -77,7 +77,7 @@ class FileCommandsTest : public DocTest {};
 // A failed open keeps everything: the image, the redo steps, the files.
 TEST_F(FileCommandsTest, AFailedOpenLeavesImageAndHistoryAsTheyWere) {
   OpenPicture(5, 3, 1);
-  for (const char* name : {"一", "二", "三"}) ASSERT_TRUE(FilterStep(name, 3));
+  for (const char* name : {"一", "二", "三"}) ASSERT_TRUE(ApplyFilterStep(name, 3));
   doc->OnEditUndoStep();
   doc->OnEditUndoStep();
   const CPmImage* shown = doc->image;
@@ -198,7 +198,7 @@ class MaskFileTest : public DocTest {
   void SetUp() override {
     DocTest::SetUp();
     OpenPicture(kW, kH, 1);
-    ASSERT_TRUE(FilterStep("一", 40));
+    ASSERT_TRUE(ApplyFilterStep("一", 40));
     doc->EnterComposeMode(0);
     ASSERT_TRUE(doc->composeMode);
   }

@@ -246,7 +246,7 @@ class FilterCommandTest : public DocTest {
   void MakeHistory(int width, int height, int steps, int undos) {
     OpenPicture(width, height, 1);
     const char* names[] = {"一", "二", "三", "四", "五"};
-    for (int i = 0; i < steps; ++i) ASSERT_TRUE(FilterStep(names[i], BYTE(10 + i)));
+    for (int i = 0; i < steps; ++i) ASSERT_TRUE(ApplyFilterStep(names[i], BYTE(10 + i)));
     for (int i = 0; i < undos; ++i) doc->OnEditUndoStep();
   }
 
@@ -392,7 +392,7 @@ TEST_F(FilterCommandTest, EachVariantKeepsTheTemplatesOrder) {
     const char* name;
     int width;
     int height;
-    ::FilterStep step;  // not the fixture's FilterStep
+    FilterStep step;
     std::function<void(CPmImage&)> work;
     std::vector<std::string> expected;
   };
@@ -556,7 +556,7 @@ TEST_F(FilterCommandTest, ASnapshotThatCannotBeWrittenLeavesTheStepAsItWas) {
   struct Case {
     const char* name;
     int width;
-    ::FilterStep step;  // not the fixture's FilterStep
+    FilterStep step;
     std::function<void(CPmImage&)> work;
   };
   const Case cases[] = {
@@ -602,6 +602,23 @@ TEST_F(FilterCommandTest, ASnapshotThatCannotBeWrittenLeavesTheStepAsItWas) {
     fs::remove(SnapshotPath(2));
     ExpectConsistent();
   }
+}
+
+// A failure inside the work (here an allocation) ends the command the same
+// way: the shown step comes back and no step is recorded.
+TEST_F(FilterCommandTest, AFailureInTheWorkRestoresTheShownStep) {
+  MakeHistory(5, 3, 1, 0);
+  const std::vector<BYTE> before = CurrentPlane(*doc->image);
+  messages.messages.clear();
+  doc->RunNoDialogCommand({"反転", HeightTimes(2)}, [this] {
+    InvertFromBase(*doc->image);
+    throw std::bad_alloc();
+  });
+  EXPECT_EQ(messages.messages, std::vector<std::string>{"メモリが不足しています。"});
+  EXPECT_EQ(History(), (std::vector<std::string>{kOpened, "一"}));
+  EXPECT_EQ(doc->lastSnapshot, 1);
+  EXPECT_EQ(CurrentPlane(*doc->image), before);
+  ExpectConsistent();
 }
 
 // A redo file that opens but cannot be deleted ends the command before any

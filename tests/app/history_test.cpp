@@ -22,7 +22,7 @@ class HistoryTest : public DocTest {
   // Open, then three steps: entries 0 to 3, the fourth shown.
   void ThreeSteps() {
     OpenPicture(5, 3, 1);
-    for (const char* name : {"一", "二", "三"}) ASSERT_TRUE(FilterStep(name, 10));
+    for (const char* name : {"一", "二", "三"}) ASSERT_TRUE(ApplyFilterStep(name, 10));
   }
 
   void ExpectConsistent() {
@@ -52,7 +52,7 @@ TEST_F(HistoryTest, ANewStepAfterTwoUndosDropsTheRedoSteps) {
   EXPECT_TRUE(Enabled(ID_EDIT_REDO_STEP));
   ExpectConsistent();
 
-  ASSERT_TRUE(FilterStep("四", 1));
+  ASSERT_TRUE(ApplyFilterStep("四", 1));
   EXPECT_EQ(History(), (std::vector<std::string>{kOpened, "一", "四"}));
   EXPECT_EQ(doc->currentSnapshot, 2);
   EXPECT_EQ(doc->lastSnapshot, 2);
@@ -196,7 +196,7 @@ TEST_F(HistoryTest, AnUnreadableSnapshotChangesNothing) {
 // what it was before the step and the history stays in step with the files.
 TEST_F(HistoryTest, AnUnwritableSnapshotRecordsNoStep) {
   OpenPicture(5, 3, 1);
-  ASSERT_TRUE(FilterStep("一", 10));
+  ASSERT_TRUE(ApplyFilterStep("一", 10));
   // The next step's file is a folder: it cannot be opened for writing.
   fs::create_directory(SnapshotPath(2));
   const std::vector<BYTE> before = CurrentPlane(*doc->image);
