@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/filtercommand.h"
 #include "filters/tone/singlehuedlg.h"
 #include "platform/core/progress.h"
 #include "platform/ui/profile.h"
@@ -110,7 +111,7 @@ TEST_F(ColorFilterCommandsTest, PatternsLayTheChosenColourAndKeepIt) {
 
 TEST_F(ColorFilterCommandsTest, APatternStartsFromWhiteAndCancelChangesNothing) {
   OpenPicture(4, 4, kSeed);
-  ASSERT_TRUE(FilterStep("一歩", 9));
+  ASSERT_TRUE(ApplyFilterStep("一歩", 9));
   doc->OnEditUndoStep();
   const std::vector<BYTE> before = CurrentPlane(*doc->image);
   const std::vector<std::string> history = History();
