@@ -104,6 +104,18 @@ TEST_F(HistogramDlgTest, AnImageOfOnlyTheEndValuesKeepsItsEmptyColumnsEmpty) {
   EXPECT_TRUE(PumpUntil([&] { return Count(Column(dialog, 128), kWhite) == span; }));
 }
 
+TEST_F(HistogramDlgTest, AnImageWithNothingToCountOpensWithEmptyCounts) {
+  // A picture started in the base plane alone: no current plane, and none
+  // to compose it from.
+  delete[] image_.pixels;
+  image_.pixels = nullptr;
+  image_.basePixels = MakePlane(image_, [](int, int, int) { return 9; });
+  CHistogramDlg dialog;
+  Show(dialog);
+  EXPECT_EQ(dialog.redCounts, std::vector<int>(256, 0));
+  EXPECT_EQ(image_.pixels, nullptr);
+}
+
 TEST_F(HistogramDlgTest, PreviewShowsTheLevelsMappingOfTheChosenChannel) {
   struct Case {
     int radio;
