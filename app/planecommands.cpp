@@ -3,6 +3,7 @@
 // BMP files loaded into the over and mask planes, fixed tints and a blur of
 // the over plane, and full-picture mask ramps. None of them makes a step in
 // the history; the view shows the plane each one changed.
+#include <functional>
 #include <memory>
 #include <new>
 
@@ -44,17 +45,23 @@ std::string AskPlaneFile() {
   return dialog.DoModal() == IDOK ? dialog.GetPathName() : std::string();
 }
 
-// Runs a file load; a file error or a failed allocation tells the user that
-// the picture could not be opened.
+// Runs a file load in the busy state; a file error or a failed allocation
+// tells the user, once the main window is usable again, that the picture
+// could not be opened.
 bool LoadReportingFailure(const std::function<void()>& load) {
-  try {
-    load();
-    return true;
-  } catch (const CFileException&) {
-  } catch (const std::bad_alloc&) {
+  bool failed = false;
+  {
+    CBusyScope busy;
+    try {
+      load();
+    } catch (const CFileException&) {
+      failed = true;
+    } catch (const std::bad_alloc&) {
+      failed = true;
+    }
   }
-  AfxMessageBox(IDS_IMAGE_OPEN_FAILED, MB_OK);
-  return false;
+  if (failed) AfxMessageBox(IDS_IMAGE_OPEN_FAILED, MB_OK);
+  return !failed;
 }
 
 // Shows a plane in the view and repaints the image's rectangle.
@@ -62,6 +69,24 @@ void ShowPlane(int displayMode) {
   if (!g_pView) return;
   g_pView->displayMode = displayMode;
   g_pView->InvalidateRect(g_pView->GetImageRect());
+}
+
+// An operation on the over plane, which needs one, then the over plane shown.
+void ChangeOverPlane(CPmImage* image, const std::function<void(CPmImage&)>& change) {
+  if (!image || image->IsOverEmpty()) return;
+  change(*image);
+  ShowPlane(kShowOver);
+}
+
+// A mask ramp from the first stored row (or column) to the last, then the
+// composition shown.
+void RampMask(CPmImage* image, bool vertical, BYTE from, BYTE to) {
+  if (!image) return;
+  if (vertical)
+    image->SetMaskGradientVertical(0, image->height - 1, from, to);
+  else
+    image->SetMaskGradientHorizontal(0, image->width - 1, from, to);
+  ShowPlane(kShowImage);
 }
 }  // namespace
 
@@ -130,13 +155,11 @@ void CLumivaneDoc::OnFileLoadOver() {
 
 void CLumivaneDoc::LoadMaskFile(const std::string& path) {
   if (!image) return;
-  CBusyScope busy;
   if (LoadReportingFailure([&] { image->LoadMaskFromBmp(path.c_str()); })) ShowPlane(kShowMask);
 }
 
 void CLumivaneDoc::LoadOverFile(const std::string& path) {
   if (!image) return;
-  CBusyScope busy;
   if (LoadReportingFailure([&] { image->LoadOverFromBmp(path.c_str()); })) ShowPlane(kShowOver);
 }
 
@@ -149,36 +172,26 @@ void CLumivaneDoc::OnOverCopyBackground() {
 }
 
 void CLumivaneDoc::OnOverChangeRGB() {
-  if (!image || image->IsOverEmpty()) return;
-  image->ChangeOverRGB(100, 50, 200);
-  ShowPlane(kShowOver);
+  ChangeOverPlane(image, [](CPmImage& i) { i.ChangeOverRGB(100, 50, 200); });
 }
 
 void CLumivaneDoc::OnOverChangeCMY() {
-  if (!image || image->IsOverEmpty()) return;
-  image->ChangeOverCMY(0, 0, 200);
-  ShowPlane(kShowOver);
+  ChangeOverPlane(image, [](CPmImage& i) { i.ChangeOverCMY(0, 0, 200); });
 }
 
 void CLumivaneDoc::OnOverChangeHSB() {
-  if (!image || image->IsOverEmpty()) return;
-  image->ChangeOverHSB(100, 50, 30);
-  ShowPlane(kShowOver);
+  ChangeOverPlane(image, [](CPmImage& i) { i.ChangeOverHSB(100, 50, 30); });
 }
 
 void CLumivaneDoc::OnOverColorAverage() {
-  if (!image || image->IsOverEmpty()) return;
-  image->ColorOverAverage(100, 200, 250);
-  ShowPlane(kShowOver);
+  ChangeOverPlane(image, [](CPmImage& i) { i.ColorOverAverage(100, 200, 250); });
 }
 
 void CLumivaneDoc::OnOverDiscBlur() {
-  if (!image || image->IsOverEmpty()) return;
-  {
+  ChangeOverPlane(image, [](CPmImage& i) {
     CBusyScope busy;
-    image->ConvolveOver(kDiscKernel, 9, kDiscDivisor);
-  }
-  ShowPlane(kShowOver);
+    i.ConvolveOver(kDiscKernel, 9, kDiscDivisor);
+  });
 }
 
 // Without a base plane there is nothing to lighten with.
@@ -198,26 +211,10 @@ void CLumivaneDoc::OnOverResetFromBackground() {
 
 // ---- mask ramps over the whole picture (rows count from the bottom) ----------------------
 
-void CLumivaneDoc::OnMaskGradientVertical() {
-  if (!image) return;
-  image->SetMaskGradientVertical(0, image->height - 1, 0, 255);
-  ShowPlane(kShowImage);
-}
+void CLumivaneDoc::OnMaskGradientVertical() { RampMask(image, true, 0, 255); }
 
-void CLumivaneDoc::OnMaskGradientVerticalReverse() {
-  if (!image) return;
-  image->SetMaskGradientVertical(0, image->height - 1, 255, 0);
-  ShowPlane(kShowImage);
-}
+void CLumivaneDoc::OnMaskGradientVerticalReverse() { RampMask(image, true, 255, 0); }
 
-void CLumivaneDoc::OnMaskGradientHorizontal() {
-  if (!image) return;
-  image->SetMaskGradientHorizontal(0, image->width - 1, 0, 255);
-  ShowPlane(kShowImage);
-}
+void CLumivaneDoc::OnMaskGradientHorizontal() { RampMask(image, false, 0, 255); }
 
-void CLumivaneDoc::OnMaskGradientHorizontalReverse() {
-  if (!image) return;
-  image->SetMaskGradientHorizontal(0, image->width - 1, 255, 0);
-  ShowPlane(kShowImage);
-}
+void CLumivaneDoc::OnMaskGradientHorizontalReverse() { RampMask(image, false, 255, 0); }

@@ -8,6 +8,7 @@
 #include <QtTest/QTest>
 
 #include "app/busyscope.h"
+#include "platform/core/uihooks.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/profile.h"
 #include "res/commands.h"
@@ -310,9 +311,15 @@ TEST_F(PlaneCommandTest, LoadedPlanesAreShownOnTheirOwn) {
 TEST_F(PlaneCommandTest, AnUnreadablePlaneFileIsReportedAndChangesNothing) {
   CPmImage& image = UseImage(3, 2, [](int, int) { return Grey(1); });
   view->displayMode = 4;
+  // Each message comes with the main window usable.
+  std::vector<std::string> shown;
+  SetMessageBoxHook([&](const std::string& text, UINT) {
+    shown.push_back(frame->IsBusy() ? "busy: " + text : text);
+    return IDOK;
+  });
   doc->LoadMaskFile(sandbox.File("missing.bmp"));
   doc->LoadOverFile(sandbox.File("missing.bmp"));
-  EXPECT_EQ(messages.messages, std::vector<std::string>({kOpenFailed, kOpenFailed}));
+  EXPECT_EQ(shown, std::vector<std::string>({kOpenFailed, kOpenFailed}));
   EXPECT_TRUE(image.IsMaskEmpty());
   EXPECT_TRUE(image.IsOverEmpty());
   EXPECT_EQ(view->displayMode, 4);
