@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "engine/huesat.h"
 #include "engine/planes.h"
 #include "engine/pmimage.h"
 #include "platform/core/progress.h"
@@ -39,11 +40,6 @@ void ShiftChannels(BYTE* plane, int width, int height, short blue, short green, 
 
 // The tints pass their int arguments on narrowed to 16 bits.
 short Narrow(std::int64_t value) { return short(std::uint16_t(value)); }
-
-int TruncateToByte(double v) {
-  // |v| stays below 1000: Y' and C' are limited to 0..255.
-  return std::clamp(int(v), 0, 255);
-}
 }  // namespace
 
 void CPmImage::ChangeOverRGB(short red, short green, short blue) {
@@ -78,26 +74,7 @@ void CPmImage::ChangeOverHSB(short hue, short sat, short bri) {
   }
   for (int row = 0; row < height; ++row) {
     BYTE* p = PlaneRow(overPixels, width, row);
-    for (int x = 0; x < width; ++x, p += 3) {
-      const double B = p[0], G = p[1], R = p[2];
-      // Luma and the two colour differences.
-      const double Y = 0.3 * R + 0.59 * G + 0.11 * B;
-      const double RY = 0.7 * R - 0.59 * G - 0.11 * B;
-      const double BY = 0.89 * B - (0.3 * R + 0.59 * G);
-      const double luma = std::clamp(Y + bri, 0.0, 255.0);
-      const double chroma = std::clamp(std::sqrt(BY * BY + RY * RY) + sat, 0.0, 255.0);
-      double h = std::atan2(RY, BY) * 180 / 3.14159265358979 + hue;
-      if (h < 0) h += 360;
-      if (h > 360) h -= 360;
-      const double a = h * 3.14159265358979 * 0.005555555555555556;
-      const double sinA = std::sin(a), cosA = std::cos(a);
-      const double r2 = luma + chroma * sinA;
-      const double g2 = luma + (-0.3 * sinA - 0.11 * cosA) * chroma * 1.6949152542372883;
-      const double b2 = luma + chroma * cosA;
-      p[0] = BYTE(TruncateToByte(b2));
-      p[1] = BYTE(TruncateToByte(g2));
-      p[2] = BYTE(TruncateToByte(r2));
-    }
+    for (int x = 0; x < width; ++x, p += 3) ShiftHueSaturation(p, p, hue, sat, bri);
   }
   overChanged = 1;
 }

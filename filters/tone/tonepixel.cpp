@@ -1,5 +1,7 @@
 #include "filters/tone/tonepixel.h"
 
+#include "engine/huesat.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -132,19 +134,7 @@ void TwoTonePixel::operator()(const BYTE* in, BYTE* out) const {
 }
 
 void HueSaturationPixel::operator()(const BYTE* in, BYTE* out) const {
-  const double b = in[0], g = in[1], r = in[2];
-  const double y = 0.3 * r + 0.59 * g + 0.11 * b;
-  const double luma = std::clamp(y + luminance, 0.0, 255.0);
-  const double e = 0.7 * r - 0.59 * g - 0.11 * b;    // R - Y
-  const double f = 0.89 * b - (0.3 * r + 0.59 * g);  // B - Y
-  double chroma = std::sqrt(f * f + e * e) + saturation;
-  if (!(chroma > 0)) chroma = 0;
-  if (chroma > 255) chroma = 255;
-  double h = std::atan2(e, f) * 180 / kPi + hue;
-  if (h < 0) h += 360;
-  if (h > 360) h -= 360;
-  const double a = h * kPi * kDegreesToRadians;
-  WriteFromLumaChroma(luma, chroma, std::sin(a), std::cos(a), out);
+  ShiftHueSaturation(in, out, hue, saturation, luminance);
 }
 
 SingleHuePixel::SingleHuePixel(int hue) {
