@@ -23,21 +23,11 @@
 #include <emmintrin.h>
 #endif
 
+#include "engine/borderrule.h"
 #include "engine/pmimage.h"
 #include "platform/core/progress.h"
 
 namespace {
-
-// The border rule: -1 reads 1, n reads n - 2. An image no wider (or
-// higher) than the kernel radius would still land outside the plane after
-// one reflection, so the result is finally limited to 0..n-1.
-inline int ReflectIndex(int i, int n) {
-  if (i < 0)
-    i = -i;
-  else if (i >= n)
-    i = 2 * n - 2 - i;
-  return std::clamp(i, 0, n - 1);
-}
 
 // The callers never pass 0; dividing by it is treated as dividing by 1.
 inline int UsableDivisor(int divisor) { return divisor == 0 ? 1 : divisor; }

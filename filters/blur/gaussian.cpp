@@ -1,0 +1,152 @@
+// Both passes run the same fold: for each output element e, acc = 0 and
+// then acc += g(k) * x[e + k * tapStep] for the taps in order. Elements
+// that share their taps (the interior of a row, a whole row of the
+// vertical pass) are folded four lanes at a time, each lane doing exactly
+// the scalar sequence of its own element, so the bytes are those of the
+// plain per-pixel form.
+#include "filters/blur/gaussian.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace blur {
+namespace {
+
+// Four doubles, loaded and stored without alignment.
+typedef double Lanes __attribute__((vector_size(32), aligned(8), may_alias));
+#define LoadLanes(p) (*reinterpret_cast<const Lanes*>(p))
+#define StoreLanes(p, v) (*reinterpret_cast<Lanes*>(p) = (v))
+
+// out[e] = sum over t = 0..taps-1, in order, of g[t] * x[e + t * tapStep].
+__attribute__((target_clones("avx", "default"))) void Fold(const double* x, std::ptrdiff_t tapStep,
+                                                             const double* g, int taps, double* out, int count) {
+  int e = 0;
+  for (; e + 16 <= count; e += 16) {
+    Lanes a0 = {0, 0, 0, 0}, a1 = a0, a2 = a0, a3 = a0;
+    const double* p = x + e;
+    for (int t = 0; t < taps; ++t, p += tapStep) {
+      const Lanes w = {g[t], g[t], g[t], g[t]};
+      a0 = a0 + w * LoadLanes(p);
+      a1 = a1 + w * LoadLanes(p + 4);
+      a2 = a2 + w * LoadLanes(p + 8);
+      a3 = a3 + w * LoadLanes(p + 12);
+    }
+    StoreLanes(out + e, a0);
+    StoreLanes(out + e + 4, a1);
+    StoreLanes(out + e + 8, a2);
+    StoreLanes(out + e + 12, a3);
+  }
+  for (; e + 4 <= count; e += 4) {
+    Lanes a = {0, 0, 0, 0};
+    const double* p = x + e;
+    for (int t = 0; t < taps; ++t, p += tapStep) {
+      const Lanes w = {g[t], g[t], g[t], g[t]};
+      a = a + w * LoadLanes(p);
+    }
+    StoreLanes(out + e, a);
+  }
+  for (; e < count; ++e) {
+    double a = 0;
+    const double* p = x + e;
+    for (int t = 0; t < taps; ++t, p += tapStep) a = a + g[t] * *p;
+    out[e] = a;
+  }
+}
+
+inline BYTE Finish(double sum, double total) {
+  const double v = sum / total;
+  return BYTE(v > 255 ? 255 : v < 0 ? 0 : int(v));
+}
+
+// The taps that position j of an axis of n positions keeps: offsets first
+// .. first + count - 1, and the sum of their weights in order.
+struct TapRange {
+  int first = 0;
+  int count = 0;
+  double total = 0;
+};
+
+std::vector<TapRange> TapRanges(int n, const std::vector<double>& weights) {
+  const int radius = int(weights.size() / 2);
+  std::vector<TapRange> ranges(std::size_t(std::max(n, 0)));
+  for (int j = 0; j < n; ++j) {
+    TapRange& range = ranges[std::size_t(j)];
+    range.first = std::max(-radius, -j);
+    const int last = std::min(radius, n - 1 - j);
+    range.count = last - range.first + 1;
+    for (int k = range.first; k <= last; ++k) range.total = range.total + weights[std::size_t(k + radius)];
+  }
+  return ranges;
+}
+
+}  // namespace
+
+std::vector<double> GaussianWeights(double sigma) {
+  // No blur at all for a sigma that is not positive.
+  if (!(sigma > 0)) return {1.0};
+  const int radius = int(std::min(3 * sigma, 1e6));
+  std::vector<double> weights(std::size_t(2 * radius + 1));
+  for (int k = -radius; k <= radius; ++k)
+    weights[std::size_t(k + radius)] = std::exp(-double(k) * double(k) / (2 * sigma * sigma));
+  return weights;
+}
+
+void GaussianRows(const BYTE* source, BYTE* target, int width, int height, std::ptrdiff_t stride,
+                  const std::vector<double>& weights, void (*step)()) {
+  if (width <= 0 || height <= 0) return;
+  const int radius = int(weights.size() / 2);
+  const std::vector<TapRange> ranges = TapRanges(width, weights);
+  const std::size_t count = std::size_t(3) * std::size_t(width);
+  std::vector<double> x(count), sums(count);
+  // Pixels radius .. width - radius - 1 keep every tap.
+  const int whole = std::max(width - 2 * radius, 0);
+  for (int r = 0; r < height; ++r) {
+    if (step) step();
+    const BYTE* in = source + r * stride;
+    BYTE* out = target + r * stride;
+    for (std::size_t m = 0; m < count; ++m) x[m] = in[m];
+    if (whole > 0)
+      Fold(x.data() + 0, 3, weights.data(), int(weights.size()), sums.data() + 3 * radius, 3 * whole);
+    for (int j = 0; j < width; ++j) {
+      const TapRange& range = ranges[std::size_t(j)];
+      if (whole > 0 && j >= radius && j < radius + whole) continue;
+      Fold(x.data() + 3 * (j + range.first), 3, weights.data() + range.first + radius, range.count,
+           sums.data() + 3 * j, 3);
+    }
+    for (int j = 0; j < width; ++j)
+      for (int c = 0; c < 3; ++c)
+        out[3 * j + c] = Finish(sums[std::size_t(3 * j + c)], ranges[std::size_t(j)].total);
+  }
+}
+
+void GaussianColumns(const BYTE* source, BYTE* target, int width, int height, std::ptrdiff_t stride,
+                     const std::vector<double>& weights, void (*step)()) {
+  if (width <= 0 || height <= 0) return;
+  const int radius = int(weights.size() / 2);
+  const std::vector<TapRange> ranges = TapRanges(height, weights);
+  // Bands of columns, each held as doubles for its whole height.
+  constexpr int kBandColumns = 64;
+  const int bandBytes = 3 * std::min(kBandColumns, width);
+  std::vector<double> band(std::size_t(bandBytes) * std::size_t(height));
+  std::vector<double> sums(static_cast<std::size_t>(bandBytes));
+  for (int x0 = 0; x0 < width; x0 += kBandColumns) {
+    const int columns = std::min(kBandColumns, width - x0);
+    const int bytes = 3 * columns;
+    if (step)
+      for (int x = 0; x < columns; ++x) step();
+    for (int r = 0; r < height; ++r) {
+      const BYTE* in = source + r * stride + 3 * x0;
+      double* row = band.data() + std::size_t(r) * bandBytes;
+      for (int m = 0; m < bytes; ++m) row[m] = in[m];
+    }
+    for (int r = 0; r < height; ++r) {
+      const TapRange& range = ranges[std::size_t(r)];
+      Fold(band.data() + std::ptrdiff_t(r + range.first) * bandBytes, bandBytes,
+           weights.data() + range.first + radius, range.count, sums.data(), bytes);
+      BYTE* out = target + r * stride + 3 * x0;
+      for (int m = 0; m < bytes; ++m) out[m] = Finish(sums[std::size_t(m)], range.total);
+    }
+  }
+}
+
+}  // namespace blur
