@@ -1,9 +1,9 @@
 // Both passes run the same fold: for each output element e, acc = 0 and
-// then acc += g(k) * x[e + k * tapStep] for the taps in order. Elements
-// that share their taps (the interior of a row, a whole row of the
-// vertical pass) are folded four lanes at a time, each lane doing exactly
-// the scalar sequence of its own element, so the bytes are those of the
-// plain per-pixel form.
+// then acc += g(k) * x[e + k * tapStep] for the taps in order, and the
+// byte of acc / total. Elements that share their taps (the interior of a
+// row, a whole row of the vertical pass) are folded four lanes at a time,
+// each lane doing exactly the scalar sequence of its own element, so the
+// bytes are those of the plain per-pixel form.
 #include "filters/blur/gaussian.h"
 
 #include <algorithm>
@@ -12,17 +12,29 @@
 namespace blur {
 namespace {
 
-// Four doubles, loaded and stored without alignment.
+// Four doubles, loaded without alignment.
 typedef double Lanes __attribute__((vector_size(32), aligned(8), may_alias));
-#define LoadLanes(p) (*reinterpret_cast<const Lanes*>(p))
-#define StoreLanes(p, v) (*reinterpret_cast<Lanes*>(p) = (v))
+typedef int Ints __attribute__((vector_size(16)));
 
-// out[e] = sum over t = 0..taps-1, in order, of g[t] * x[e + t * tapStep].
+#define LoadLanes(p) (*reinterpret_cast<const Lanes*>(p))
+
+// out[e] = the byte of (sum over t = 0..taps-1, in order, of g[t] *
+// x[e + t * tapStep]) / total: above 255 gives 255, below 0 gives 0, else
+// the quotient truncated.
 __attribute__((target_clones("avx", "default"))) void Fold(const double* x, std::ptrdiff_t tapStep,
-                                                             const double* g, int taps, double* out, int count) {
+                                                             const double* g, int taps, double total, BYTE* out,
+                                                             int count) {
+  const Lanes zero = {0, 0, 0, 0}, top = {255, 255, 255, 255}, divisor = {total, total, total, total};
+  auto finish = [&](Lanes sum, BYTE* to) {
+    Lanes v = sum / divisor;
+    v = v > top ? top : v;
+    v = v < zero ? zero : v;
+    const Ints bytes = __builtin_convertvector(v, Ints);
+    for (int i = 0; i < 4; ++i) to[i] = BYTE(bytes[i]);
+  };
   int e = 0;
   for (; e + 16 <= count; e += 16) {
-    Lanes a0 = {0, 0, 0, 0}, a1 = a0, a2 = a0, a3 = a0;
+    Lanes a0 = zero, a1 = zero, a2 = zero, a3 = zero;
     const double* p = x + e;
     for (int t = 0; t < taps; ++t, p += tapStep) {
       const Lanes w = {g[t], g[t], g[t], g[t]};
@@ -31,31 +43,27 @@ __attribute__((target_clones("avx", "default"))) void Fold(const double* x, std:
       a2 = a2 + w * LoadLanes(p + 8);
       a3 = a3 + w * LoadLanes(p + 12);
     }
-    StoreLanes(out + e, a0);
-    StoreLanes(out + e + 4, a1);
-    StoreLanes(out + e + 8, a2);
-    StoreLanes(out + e + 12, a3);
+    finish(a0, out + e);
+    finish(a1, out + e + 4);
+    finish(a2, out + e + 8);
+    finish(a3, out + e + 12);
   }
   for (; e + 4 <= count; e += 4) {
-    Lanes a = {0, 0, 0, 0};
+    Lanes a = zero;
     const double* p = x + e;
     for (int t = 0; t < taps; ++t, p += tapStep) {
       const Lanes w = {g[t], g[t], g[t], g[t]};
       a = a + w * LoadLanes(p);
     }
-    StoreLanes(out + e, a);
+    finish(a, out + e);
   }
   for (; e < count; ++e) {
     double a = 0;
     const double* p = x + e;
     for (int t = 0; t < taps; ++t, p += tapStep) a = a + g[t] * *p;
-    out[e] = a;
+    const double v = a / total;
+    out[e] = BYTE(v > 255 ? 255 : v < 0 ? 0 : int(v));
   }
-}
-
-inline BYTE Finish(double sum, double total) {
-  const double v = sum / total;
-  return BYTE(v > 255 ? 255 : v < 0 ? 0 : int(v));
 }
 
 // The taps that position j of an axis of n positions keeps: offsets first
@@ -97,25 +105,22 @@ void GaussianRows(const BYTE* source, BYTE* target, int width, int height, std::
   const int radius = int(weights.size() / 2);
   const std::vector<TapRange> ranges = TapRanges(width, weights);
   const std::size_t count = std::size_t(3) * std::size_t(width);
-  std::vector<double> x(count), sums(count);
+  std::vector<double> x(count);
   // Pixels radius .. width - radius - 1 keep every tap.
   const int whole = std::max(width - 2 * radius, 0);
+  const double wholeTotal = whole > 0 ? ranges[std::size_t(radius)].total : 0;
   for (int r = 0; r < height; ++r) {
     if (step) step();
     const BYTE* in = source + r * stride;
     BYTE* out = target + r * stride;
     for (std::size_t m = 0; m < count; ++m) x[m] = in[m];
-    if (whole > 0)
-      Fold(x.data() + 0, 3, weights.data(), int(weights.size()), sums.data() + 3 * radius, 3 * whole);
+    if (whole > 0) Fold(x.data(), 3, weights.data(), int(weights.size()), wholeTotal, out + 3 * radius, 3 * whole);
     for (int j = 0; j < width; ++j) {
-      const TapRange& range = ranges[std::size_t(j)];
       if (whole > 0 && j >= radius && j < radius + whole) continue;
-      Fold(x.data() + 3 * (j + range.first), 3, weights.data() + range.first + radius, range.count,
-           sums.data() + 3 * j, 3);
+      const TapRange& range = ranges[std::size_t(j)];
+      Fold(x.data() + 3 * (j + range.first), 3, weights.data() + range.first + radius, range.count, range.total,
+           out + 3 * j, 3);
     }
-    for (int j = 0; j < width; ++j)
-      for (int c = 0; c < 3; ++c)
-        out[3 * j + c] = Finish(sums[std::size_t(3 * j + c)], ranges[std::size_t(j)].total);
   }
 }
 
@@ -128,7 +133,6 @@ void GaussianColumns(const BYTE* source, BYTE* target, int width, int height, st
   constexpr int kBandColumns = 64;
   const int bandBytes = 3 * std::min(kBandColumns, width);
   std::vector<double> band(std::size_t(bandBytes) * std::size_t(height));
-  std::vector<double> sums(static_cast<std::size_t>(bandBytes));
   for (int x0 = 0; x0 < width; x0 += kBandColumns) {
     const int columns = std::min(kBandColumns, width - x0);
     const int bytes = 3 * columns;
@@ -141,10 +145,8 @@ void GaussianColumns(const BYTE* source, BYTE* target, int width, int height, st
     }
     for (int r = 0; r < height; ++r) {
       const TapRange& range = ranges[std::size_t(r)];
-      Fold(band.data() + std::ptrdiff_t(r + range.first) * bandBytes, bandBytes,
-           weights.data() + range.first + radius, range.count, sums.data(), bytes);
-      BYTE* out = target + r * stride + 3 * x0;
-      for (int m = 0; m < bytes; ++m) out[m] = Finish(sums[std::size_t(m)], range.total);
+      Fold(band.data() + std::ptrdiff_t(r + range.first) * bandBytes, bandBytes, weights.data() + range.first + radius,
+           range.count, range.total, target + r * stride + 3 * x0, bytes);
     }
   }
 }
