@@ -203,10 +203,18 @@ TEST_P(BlurOnSizes, GaussianMatchesThePlainForm) {
   }
 }
 
-// The strong blur, the flow and the custom filter's convolution on the
-// same sizes: the smallest ones must read nothing outside their planes.
-TEST_P(BlurOnSizes, InPlacePipelinesMatchThePlainForm) {
+// Blur level 5, the strong blur, the flow and the custom filter's
+// convolution on the same sizes: the smallest ones must read nothing
+// outside their planes.
+TEST_P(BlurOnSizes, ConvolutionsAndPipelinesMatchThePlainForm) {
   const Size s = GetParam();
+  {
+    FilterImage f = FilterImage::Random(s.width, s.height, 98);
+    std::vector<BYTE> expected(f.image.pixels, f.image.pixels + f.image.PlaneSize());
+    reference::Convolve(f.image.basePixels, expected.data(), s.width, s.height, blur::BlurKernel(5), 11, 472, false);
+    f.image.Convolve(blur::BlurKernel(5), 11, 472);
+    EXPECT_EQ(std::vector<BYTE>(f.image.pixels, f.image.pixels + f.image.PlaneSize()), expected);
+  }
   for (int direction : {1, 2, 3, 5, 6}) {
     FilterImage f = FilterImage::Random(s.width, s.height, unsigned(direction));
     std::vector<BYTE> expected(f.image.basePixels, f.image.basePixels + f.image.PlaneSize());

@@ -1,0 +1,54 @@
+// The blur family's commands in numbers: arguments, read-outs and progress ranges.
+#include "filters/blur/blurmodes.h"
+
+#include <gtest/gtest.h>
+
+#include "filters/blur/blurkernels.h"
+
+namespace {
+
+TEST(BlurModes, ConvolutionsOfTheLevels) {
+  for (int level = 1; level <= 5; ++level) {
+    const blur::Convolution b = blur::BlurConvolution(level), s = blur::SharpenConvolution(level);
+    EXPECT_EQ(b.kernel, blur::BlurKernel(level));
+    EXPECT_EQ(b.side, 2 * level + 1);
+    EXPECT_EQ(b.divisor, blur::BlurDivisor(level));
+    EXPECT_EQ(s.kernel, blur::SharpenKernel(level));
+    EXPECT_EQ(s.side, 3);
+    EXPECT_EQ(s.divisor, 6 - level);
+  }
+  EXPECT_EQ(blur::StrongBlurPasses(1), 2);
+  EXPECT_EQ(blur::StrongBlurPasses(5), 6);
+  EXPECT_EQ(blur::FlowPasses(1), 2);
+  EXPECT_EQ(blur::FlowPasses(5), 6);
+}
+
+// Steps 1 and 40 are 10% and 400%, amounts 0.1 and 4.0 held as floats.
+TEST(BlurModes, UnsharpAmountAndItsReadOut) {
+  EXPECT_EQ(blur::UnsharpAmount(1), 0.1f);
+  EXPECT_EQ(blur::UnsharpAmount(40), 4.0f);
+  EXPECT_EQ(blur::UnsharpAmount(7), float(7 * 0.1));
+  EXPECT_EQ(blur::UnsharpAmountText(1), "10%");
+  EXPECT_EQ(blur::UnsharpAmountText(40), "400%");
+}
+
+// The read-outs stay as the dialog has always shown them, though the
+// kernels run at 22.5° steps.
+TEST(BlurModes, FlowDirectionTexts) {
+  const char* expected[] = {"0°", "25°", "45°", "75°", "90°", "115°", "135°", "165°", "180°"};
+  for (int p = 1; p <= 9; ++p) EXPECT_EQ(blur::FlowDirectionText(p), expected[p - 1]) << p;
+}
+
+TEST(BlurModes, ProgressRanges) {
+  struct Case {
+    int mode, position, width, height, upper;
+  } cases[] = {{1, 5, 40, 30, 60}, {2, 1, 40, 30, 60}, {3, 1, 40, 30, 90}, {3, 5, 40, 30, 210}, {4, 100, 40, 30, 100}};
+  for (const Case& c : cases)
+    EXPECT_EQ(blur::BlurProgressUpper(c.mode, c.position, c.width, c.height), c.upper) << c.mode << " " << c.position;
+  EXPECT_EQ(blur::UnsharpProgressUpper(4, 40, 30), 60);
+  EXPECT_EQ(blur::UnsharpProgressUpper(5, 1, 30), 90);
+  EXPECT_EQ(blur::UnsharpProgressUpper(5, 5, 30), 210);
+  EXPECT_EQ(blur::CustomProgressUpper(30), 60);
+}
+
+}  // namespace
