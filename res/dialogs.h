@@ -148,6 +148,7 @@ constexpr DialogControl UpDown(int id, int x, int y, int cx, int cy,
 std::span<const DialogTemplate> SaveOptionDialogTemplates();  // dialog_save.cpp
 std::span<const DialogTemplate> MosaicDialogTemplates();      // dialog_mosaic.cpp
 std::span<const DialogTemplate> FrameDialogTemplates();       // dialog_frame.cpp
+std::span<const DialogTemplate> BlurDialogTemplates();        // dialog_blur.cpp
 std::span<const DialogTemplate> DocumentDialogTemplates();    // dialog_doc.cpp
 std::span<const DialogTemplate> ColorFilterDialogTemplates();  // dialog_colorfilter.cpp
 std::span<const DialogTemplate> ToneDialogTemplates();        // dialog_tone.cpp
