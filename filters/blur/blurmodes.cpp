@@ -1,6 +1,7 @@
 #include "filters/blur/blurmodes.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "filters/blur/blurkernels.h"
 
@@ -28,6 +29,16 @@ int BlurProgressUpper(int mode, int position, int width, int height) {
 
 int UnsharpProgressUpper(int mode, int position2, int height) {
   return mode == 5 ? (position2 + 2) * height : 2 * height;
+}
+
+int DecimalValue(std::string_view text) {
+  std::size_t k = 0;
+  while (k < text.size() && (text[k] == ' ' || (text[k] >= '\t' && text[k] <= '\r'))) ++k;
+  bool negative = false;
+  if (k < text.size() && (text[k] == '+' || text[k] == '-')) negative = text[k++] == '-';
+  std::uint32_t value = 0;
+  for (; k < text.size() && text[k] >= '0' && text[k] <= '9'; ++k) value = value * 10u + std::uint32_t(text[k] - '0');
+  return std::int32_t(negative ? 0u - value : value);
 }
 
 }  // namespace blur

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace blur {
 
@@ -37,5 +38,11 @@ std::string FlowDirectionText(int direction);
 int BlurProgressUpper(int mode, int position, int width, int height);
 int UnsharpProgressUpper(int mode, int position2, int height);
 inline int CustomProgressUpper(int height) { return 2 * height; }
+
+// The custom filter's preview reads its fields as the C library's decimal
+// conversion does: leading blanks skipped, an optional sign, the digits up
+// to the first other character, 0 when there is no number. Digits beyond
+// the int range wrap modulo 2^32 (only the low 16 bits of a weight count).
+int DecimalValue(std::string_view text);
 
 }  // namespace blur

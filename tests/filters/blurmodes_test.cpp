@@ -51,4 +51,14 @@ TEST(BlurModes, ProgressRanges) {
   EXPECT_EQ(blur::CustomProgressUpper(30), 60);
 }
 
+// The custom filter's fields as the preview reads them.
+TEST(BlurModes, DecimalValueReadsLikeTheCLibrary) {
+  struct Case {
+    const char* text;
+    int value;
+  } cases[] = {{"", 0},       {"abc", 0},     {"  42", 42},       {"-7x", -7},          {"+300", 300},
+               {" \t-0", 0},  {"12 34", 12},  {"- 5", 0},         {"4294967297", 1},    {"65536", 65536}};
+  for (const Case& c : cases) EXPECT_EQ(blur::DecimalValue(c.text), c.value) << "'" << c.text << "'";
+}
+
 }  // namespace
