@@ -25,13 +25,16 @@ __attribute__((target_clones("avx", "default"))) void Fold(const double* x, std:
                                                              const double* g, int taps, double total, BYTE* out,
                                                              int count) {
   const Lanes zero = {0, 0, 0, 0}, top = {255, 255, 255, 255}, divisor = {total, total, total, total};
-  auto finish = [&](Lanes sum, BYTE* to) {
-    Lanes v = sum / divisor;
-    v = v > top ? top : v;
-    v = v < zero ? zero : v;
-    const Ints bytes = __builtin_convertvector(v, Ints);
-    for (int i = 0; i < 4; ++i) to[i] = BYTE(bytes[i]);
-  };
+  // Written out in place (no call): a vector argument would cross from the
+  // AVX clone into code built without it.
+#define FINISH_LANES(sum, to)                                         \
+  do {                                                                \
+    Lanes v = (sum) / divisor;                                        \
+    v = v > top ? top : v;                                            \
+    v = v < zero ? zero : v;                                          \
+    const Ints bytes = __builtin_convertvector(v, Ints);              \
+    for (int i = 0; i < 4; ++i) (to)[i] = BYTE(bytes[i]);             \
+  } while (false)
   int e = 0;
   for (; e + 16 <= count; e += 16) {
     Lanes a0 = zero, a1 = zero, a2 = zero, a3 = zero;
@@ -43,10 +46,10 @@ __attribute__((target_clones("avx", "default"))) void Fold(const double* x, std:
       a2 = a2 + w * LoadLanes(p + 8);
       a3 = a3 + w * LoadLanes(p + 12);
     }
-    finish(a0, out + e);
-    finish(a1, out + e + 4);
-    finish(a2, out + e + 8);
-    finish(a3, out + e + 12);
+    FINISH_LANES(a0, out + e);
+    FINISH_LANES(a1, out + e + 4);
+    FINISH_LANES(a2, out + e + 8);
+    FINISH_LANES(a3, out + e + 12);
   }
   for (; e + 4 <= count; e += 4) {
     Lanes a = zero;
@@ -55,7 +58,7 @@ __attribute__((target_clones("avx", "default"))) void Fold(const double* x, std:
       const Lanes w = {g[t], g[t], g[t], g[t]};
       a = a + w * LoadLanes(p);
     }
-    finish(a, out + e);
+    FINISH_LANES(a, out + e);
   }
   for (; e < count; ++e) {
     double a = 0;
@@ -64,6 +67,7 @@ __attribute__((target_clones("avx", "default"))) void Fold(const double* x, std:
     const double v = a / total;
     out[e] = BYTE(v > 255 ? 255 : v < 0 ? 0 : int(v));
   }
+#undef FINISH_LANES
 }
 
 // The taps that position j of an axis of n positions keeps: offsets first
