@@ -36,8 +36,9 @@ __attribute__((target_clones("avx", "default"))) void Fold(const double* x, std:
     for (int i = 0; i < 4; ++i) (to)[i] = BYTE(bytes[i]);             \
   } while (false)
   int e = 0;
-  for (; e + 16 <= count; e += 16) {
-    Lanes a0 = zero, a1 = zero, a2 = zero, a3 = zero;
+  // Eight independent sums in flight hide the latency of the additions.
+  for (; e + 32 <= count; e += 32) {
+    Lanes a0 = zero, a1 = zero, a2 = zero, a3 = zero, a4 = zero, a5 = zero, a6 = zero, a7 = zero;
     const double* p = x + e;
     for (int t = 0; t < taps; ++t, p += tapStep) {
       const Lanes w = {g[t], g[t], g[t], g[t]};
@@ -45,11 +46,19 @@ __attribute__((target_clones("avx", "default"))) void Fold(const double* x, std:
       a1 = a1 + w * LoadLanes(p + 4);
       a2 = a2 + w * LoadLanes(p + 8);
       a3 = a3 + w * LoadLanes(p + 12);
+      a4 = a4 + w * LoadLanes(p + 16);
+      a5 = a5 + w * LoadLanes(p + 20);
+      a6 = a6 + w * LoadLanes(p + 24);
+      a7 = a7 + w * LoadLanes(p + 28);
     }
     FINISH_LANES(a0, out + e);
     FINISH_LANES(a1, out + e + 4);
     FINISH_LANES(a2, out + e + 8);
     FINISH_LANES(a3, out + e + 12);
+    FINISH_LANES(a4, out + e + 16);
+    FINISH_LANES(a5, out + e + 20);
+    FINISH_LANES(a6, out + e + 24);
+    FINISH_LANES(a7, out + e + 28);
   }
   for (; e + 4 <= count; e += 4) {
     Lanes a = zero;
@@ -133,24 +142,31 @@ void GaussianColumns(const BYTE* source, BYTE* target, int width, int height, st
   if (width <= 0 || height <= 0) return;
   const int radius = int(weights.size() / 2);
   const std::vector<TapRange> ranges = TapRanges(height, weights);
-  // Bands of columns, each held as doubles for its whole height.
+  // Bands of columns, their rows held as doubles in a ring of the n rows a
+  // window can span; each row is kept twice, at slot row mod n and at that
+  // slot + n, so that every window is n consecutive slots.
   constexpr int kBandColumns = 64;
   const int bandBytes = 3 * std::min(kBandColumns, width);
-  std::vector<double> band(std::size_t(bandBytes) * std::size_t(height));
+  const int n = std::min(2 * radius + 1, height);
+  std::vector<double> ring(std::size_t(bandBytes) * std::size_t(2 * n));
   for (int x0 = 0; x0 < width; x0 += kBandColumns) {
     const int columns = std::min(kBandColumns, width - x0);
     const int bytes = 3 * columns;
     if (step)
       for (int x = 0; x < columns; ++x) step();
+    int converted = 0;
     for (int r = 0; r < height; ++r) {
-      const BYTE* in = source + r * stride + 3 * x0;
-      double* row = band.data() + std::size_t(r) * bandBytes;
-      for (int m = 0; m < bytes; ++m) row[m] = in[m];
-    }
-    for (int r = 0; r < height; ++r) {
+      // Rows up to r + radius; the one a new row replaces lies below every
+      // window from r on.
+      for (; converted < height && converted <= r + radius; ++converted) {
+        const BYTE* in = source + converted * stride + 3 * x0;
+        double* low = ring.data() + std::size_t(converted % n) * bandBytes;
+        double* high = low + std::size_t(n) * bandBytes;
+        for (int m = 0; m < bytes; ++m) low[m] = high[m] = in[m];
+      }
       const TapRange& range = ranges[std::size_t(r)];
-      Fold(band.data() + std::ptrdiff_t(r + range.first) * bandBytes, bandBytes, weights.data() + range.first + radius,
-           range.count, range.total, target + r * stride + 3 * x0, bytes);
+      Fold(ring.data() + std::ptrdiff_t((r + range.first) % n) * bandBytes, bandBytes,
+           weights.data() + range.first + radius, range.count, range.total, target + r * stride + 3 * x0, bytes);
     }
   }
 }
