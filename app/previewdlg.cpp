@@ -152,9 +152,11 @@ BOOL CPreviewDlg::OnInitDialog() {
 }
 
 void CPreviewDlg::DoDataExchange(CDataExchange* pDX) {
-  DDX_Control(pDX, thumbnailId_, thumbnailStatic);
-  DDX_Control(pDX, previewId_, previewStatic);
-  DDX_Control(pDX, IDC_PROGRESS, progressCtrl);
+  if (variant_ != PreviewVariant::kNone) {
+    DDX_Control(pDX, thumbnailId_, thumbnailStatic);
+    DDX_Control(pDX, previewId_, previewStatic);
+    DDX_Control(pDX, IDC_PROGRESS, progressCtrl);
+  }
   for (const SliderDeclaration& d : sliders_) {
     if (d.control) DDX_Control(pDX, d.slider, *d.control);
     if (d.readOutControl && d.readOut) DDX_Control(pDX, d.readOut, *d.readOutControl);
