@@ -11,13 +11,15 @@
 //   using ToneLevelMode = DialogMode<1, ToneLevelArgs (*)(const std::array<int, 1>&),
 //                                    void (*)(BYTE*, int, int, const ToneLevelArgs&)>;
 //   constexpr ToneLevelMode kToneLevelModes[] = {
-//       {.mode = 1, .title = "コントラスト", .sliders = {{{-100, 100, 0, ""}}},
-//        .convert = ContrastArgs, .preview = PreviewToneLevelArgs},
+//       {.mode = kContrast, .title = "コントラスト", .sliders = {{{-100, 100, 0, ""}}},
+//        .convert = ContrastArgs, .preview = PreviewContrast},
 //       ...
 //   };
+//   const ToneLevelMode* FindToneLevelMode(int mode) { return FindMode(kToneLevelModes, mode); }
 //
-// The dialog hands View(row) to the preview scaffold, which applies it; the
-// handler and the preview call row.convert on the positions.
+// The dialog names the look-up (DeclareModes(mode, FindToneLevelMode)) and
+// the preview scaffold applies the row's look; the handler and the preview
+// call row.convert on the positions.
 //
 // The same form carries the larger dialogs: a spray row gives slider 1's
 // range and caption, slider 2 shown with its range or left hidden, the
