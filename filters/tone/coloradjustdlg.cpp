@@ -27,14 +27,13 @@ void CColorAdjustDlg::RunPreview(CDC* memDC, CDC* previewDC, const std::vector<i
 }
 
 void CColorAdjustDlg::PreviewColorAdjust(CDC* memDC, CDC* previewDC, int p1, int p2, int p3, int width, int height) {
-  const tone::ColorAdjustMode* row = tone::FindColorAdjustMode(mode);
-  if (!row) return;
   // The average colour moves the whole image's means, which the region
   // alone cannot give.
   std::array<std::int64_t, 3> means{};
   const CPmImage* image = GetPreviewImage();
   if (mode == tone::kAverageColor && image) means = tone::ColorAverageMeans(*image);
-  const tone::ColorAdjustArgs args = row->convert({p1, p2, p3});
-  RunPreviewBuffers(memDC, previewDC, width, height,
-                    [&](const BYTE*, BYTE* out, int w, int h) { row->preview(out, w, h, args, means); });
+  const int m = mode;
+  RunPreviewBuffers(memDC, previewDC, width, height, [=](const BYTE*, BYTE* out, int w, int h) {
+    tone::PreviewColorAdjust(out, w, h, m, p1, p2, p3, means);
+  });
 }

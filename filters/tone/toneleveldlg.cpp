@@ -16,9 +16,8 @@ void CToneLevelDlg::RunPreview(CDC* memDC, CDC* previewDC, const std::vector<int
 }
 
 void CToneLevelDlg::PreviewToneLevel(CDC* memDC, CDC* previewDC, int position, int width, int height) {
-  const tone::ToneLevelMode* row = tone::FindToneLevelMode(mode);
-  if (!row) return;
-  const tone::ToneLevelArgs args = row->convert({position});
-  RunPreviewBuffers(memDC, previewDC, width, height,
-                    [&](const BYTE*, BYTE* out, int w, int h) { row->preview(out, w, h, args); });
+  const int m = mode;
+  RunPreviewBuffers(memDC, previewDC, width, height, [=](const BYTE*, BYTE* out, int w, int h) {
+    tone::PreviewToneLevel(out, w, h, m, position);
+  });
 }
