@@ -17,21 +17,29 @@
 namespace {
 
 using namespace dlg;
+// The probe's own ids for what is not the scaffold's.
+constexpr int kCaption1 = 9401;
+constexpr int kCaption2 = 9402;
+constexpr int kRadioA = 9403;
+constexpr int kRadioB = 9404;
+constexpr int kSizeEdit = 9405;
+constexpr int kHiddenLabel = 9406;
+constexpr int kGroupLabel = 9407;
 constexpr DialogControl kControls[] = {
     Frame(IDC_PREVIEW, 7, 7, 50, 50),
     Frame(IDC_THUMBNAIL, 100, 7, 50, 50),
-    StaticText("一", IDC_ADJUST_LABEL1, 7, 128, 30, 8),
+    StaticText("一", kCaption1, 7, 128, 30, 8),
     Trackbar(IDC_SLIDER1, 40, 128, 80, 16),
     ReadOut(IDC_VALUE1, 130, 130, 30, 12),
-    StaticText("二", IDC_ADJUST_LABEL2, 7, 148, 30, 8),
+    StaticText("二", kCaption2, 7, 148, 30, 8),
     Trackbar(IDC_SLIDER2, 40, 148, 80, 16),
     ReadOut(IDC_VALUE2, 130, 150, 30, 12),
-    RadioButton("a", IDC_RADIO1, 170, 128, 30, 10, kGroup | kTabStop),
-    RadioButton("b", IDC_RADIO2, 170, 140, 30, 10),
+    RadioButton("a", kRadioA, 170, 128, 30, 10, kGroup | kTabStop),
+    RadioButton("b", kRadioB, 170, 140, 30, 10),
     CheckBox("c", IDC_PREVIEW_CHECK, 170, 152, 50, 10, kGroup | kTabStop),
-    Edit(IDC_VALUE3, 170, 166, 40, 14),
-    StaticText("隠れ", IDC_LABEL1, 7, 170, 40, 8, kHidden),
-    StaticText("Static", IDC_LABEL2, 60, 170, 40, 8),
+    Edit(kSizeEdit, 170, 166, 40, 14),
+    StaticText("隠れ", kHiddenLabel, 7, 170, 40, 8, kHidden),
+    StaticText("Static", kGroupLabel, 60, 170, 40, 8),
     DefPushButton("OK", IDOK, 240, 140, 50, 14, kGroup | kTabStop),
     PushButton("ｷｬﾝｾﾙ", IDCANCEL, 240, 158, 50, 14),
 };
@@ -41,9 +49,9 @@ constexpr DialogTemplate kTemplate{.id = 9301, .caption = "probe", .x = 0, .y = 
 // A two-slider table in the form the multi-mode dialogs use: the
 // conversion and preview are not the scaffold's concern here.
 using ProbeMode = DialogMode<2, int (*)(const std::array<int, 2>&), void (*)()>;
-constexpr int kHideRadio[] = {IDC_RADIO2};
-constexpr int kShowLabel[] = {IDC_LABEL1};
-constexpr ControlText kTexts[] = {{IDC_LABEL2, "描画色"}};
+constexpr int kHideRadio[] = {kRadioB};
+constexpr int kShowLabel[] = {kHiddenLabel};
+constexpr ControlText kTexts[] = {{kGroupLabel, "描画色"}};
 constexpr ProbeMode kModes[] = {
     {.mode = 0, .title = "甲", .sliders = {SliderMode{0, 300, 10, "半径"}, SliderMode{.hidden = true}}},
     {.mode = 1, .title = "乙",
@@ -56,12 +64,12 @@ class DeclaredDlg : public CPreviewDlg {
  public:
   explicit DeclaredDlg(bool modes) : CPreviewDlg(kTemplate, nullptr, PreviewVariant::kDrag) {
     DeclareSlider({.slider = IDC_SLIDER1, .readOut = IDC_VALUE1, .range = SliderRange{3, 100, 10}, .result = &first,
-                   .caption = IDC_ADJUST_LABEL1, .control = &slider1});
+                   .caption = kCaption1, .control = &slider1});
     DeclareSlider({.slider = IDC_SLIDER2, .readOut = IDC_VALUE2, .range = SliderRange{-5, 5, -2}, .result = &second,
-                   .format = [](int p) { return std::to_string(p) + "°"; }, .caption = IDC_ADJUST_LABEL2});
-    DeclareRadioGroup({.first = IDC_RADIO1, .last = IDC_RADIO2, .result = &radio, .start = IDC_RADIO2});
+                   .format = [](int p) { return std::to_string(p) + "°"; }, .caption = kCaption2});
+    DeclareRadioGroup({.first = kRadioA, .last = kRadioB, .result = &radio, .start = kRadioB});
     DeclareCheckBox({.id = IDC_PREVIEW_CHECK, .result = &check, .start = true});
-    DeclareIntEdit({.id = IDC_VALUE3, .result = &size, .minimum = 1, .maximum = 30000, .control = &sizeEdit});
+    DeclareIntEdit({.id = kSizeEdit, .result = &size, .minimum = 1, .maximum = 30000, .control = &sizeEdit});
     if (modes) DeclareModes(mode, FindProbeMode);
   }
   using CPreviewDlg::ResetModeSliders;
@@ -113,18 +121,18 @@ TEST_F(DeclarationsTest, DeclaredControlsOpenOnTheirRangesAndStarts) {
   EXPECT_EQ(Slider(dialog, IDC_SLIDER2)->GetPos(), -2);
   EXPECT_TRUE(PumpUntil([&] { return dialog.GetDlgItemText(IDC_VALUE1) == "10"; }));
   EXPECT_TRUE(PumpUntil([&] { return dialog.GetDlgItemText(IDC_VALUE2) == "-2°"; }));
-  EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_RADIO1), BST_UNCHECKED);
-  EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_RADIO2), BST_CHECKED);
+  EXPECT_EQ(dialog.IsDlgButtonChecked(kRadioA), BST_UNCHECKED);
+  EXPECT_EQ(dialog.IsDlgButtonChecked(kRadioB), BST_CHECKED);
   EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_PREVIEW_CHECK), BST_CHECKED);
   EXPECT_EQ(dialog.sizeEdit.GetWindowText(), "100");
   // The template's texts stay without a mode table.
   EXPECT_EQ(dialog.windowTitle().toStdString(), "probe");
-  EXPECT_EQ(dialog.GetDlgItemText(IDC_ADJUST_LABEL1), "一");
+  EXPECT_EQ(dialog.GetDlgItemText(kCaption1), "一");
   ASSERT_TRUE(PumpUntil([&] { return !dialog.previews.empty(); }));
   EXPECT_EQ(dialog.previews.back(), (std::vector<int>{10, -2}));
 
   // Clicks on the declared radios and check box recompute the preview.
-  for (int id : {IDC_RADIO1, IDC_PREVIEW_CHECK}) {
+  for (int id : {kRadioA, IDC_PREVIEW_CHECK}) {
     const std::size_t before = dialog.previews.size();
     Click(dialog, id);
     EXPECT_TRUE(PumpUntil([&] { return dialog.previews.size() > before; })) << id;
@@ -136,9 +144,9 @@ TEST_F(DeclarationsTest, OkExchangesEveryDeclaredValue) {
   const int result = RunModal(dialog, [](CDialog& d) {
     Slider(d, IDC_SLIDER1)->SetPos(42);
     Slider(d, IDC_SLIDER2)->SetPos(5);
-    Click(d, IDC_RADIO1);
+    Click(d, kRadioA);
     Click(d, IDC_PREVIEW_CHECK);
-    d.SetDlgItemText(IDC_VALUE3, "640");
+    d.SetDlgItemText(kSizeEdit, "640");
     Click(d, IDOK);
   });
   EXPECT_EQ(result, IDOK);
@@ -151,7 +159,7 @@ TEST_F(DeclarationsTest, AnEditOutsideItsRangeKeepsTheDialogOpen) {
   DeclaredDlg dialog(false);
   bool stayedOpen = false;
   RunModal(dialog, [&](CDialog& d) {
-    d.SetDlgItemText(IDC_VALUE3, "0");
+    d.SetDlgItemText(kSizeEdit, "0");
     Click(d, IDOK);
     stayedOpen = d.isVisible();
   });
@@ -164,25 +172,25 @@ TEST_F(DeclarationsTest, TheModesRowSetsTheLookAndOverridesTheDeclaredRanges) {
   plain.mode = 0;
   Show(plain);
   EXPECT_EQ(plain.windowTitle().toStdString(), "甲");
-  EXPECT_EQ(plain.GetDlgItemText(IDC_ADJUST_LABEL1), "半径");
+  EXPECT_EQ(plain.GetDlgItemText(kCaption1), "半径");
   EXPECT_EQ(plain.slider1.GetRangeMax(), 300);
   EXPECT_EQ(plain.slider1.GetPos(), 10);
   // A hidden slider takes its read-out and caption with it, and keeps the
   // declared range.
-  for (int id : {IDC_SLIDER2, IDC_VALUE2, IDC_ADJUST_LABEL2}) EXPECT_FALSE(Visible(plain, id)) << id;
+  for (int id : {IDC_SLIDER2, IDC_VALUE2, kCaption2}) EXPECT_FALSE(Visible(plain, id)) << id;
   EXPECT_EQ(Slider(plain, IDC_SLIDER2)->GetPos(), -2);
-  EXPECT_TRUE(Visible(plain, IDC_RADIO2));
-  EXPECT_FALSE(Visible(plain, IDC_LABEL1));
+  EXPECT_TRUE(Visible(plain, kRadioB));
+  EXPECT_FALSE(Visible(plain, kHiddenLabel));
 
   DeclaredDlg other(true);
   other.mode = 1;
   Show(other);
   EXPECT_EQ(other.windowTitle().toStdString(), "乙");
-  EXPECT_EQ(other.GetDlgItemText(IDC_ADJUST_LABEL1), "一");  // no caption in the row: the template's
-  EXPECT_EQ(other.GetDlgItemText(IDC_ADJUST_LABEL2), "角度");
-  EXPECT_EQ(other.GetDlgItemText(IDC_LABEL2), "描画色");
-  EXPECT_FALSE(Visible(other, IDC_RADIO2));
-  EXPECT_TRUE(Visible(other, IDC_LABEL1));
+  EXPECT_EQ(other.GetDlgItemText(kCaption1), "一");  // no caption in the row: the template's
+  EXPECT_EQ(other.GetDlgItemText(kCaption2), "角度");
+  EXPECT_EQ(other.GetDlgItemText(kGroupLabel), "描画色");
+  EXPECT_FALSE(Visible(other, kRadioB));
+  EXPECT_TRUE(Visible(other, kHiddenLabel));
   EXPECT_EQ(Slider(other, IDC_SLIDER2)->GetRangeMin(), -90);
   // The row's read-out form wins over the declared one.
   EXPECT_TRUE(PumpUntil([&] { return other.GetDlgItemText(IDC_VALUE1) == "1.0"; }));
