@@ -55,6 +55,11 @@ bool Decode(std::FILE* file, ReadState* s) {
   png_set_user_limits(png, kMaxImageDimension, kMaxImageDimension);
   png_set_chunk_cache_max(png, kMaxCachedChunks);
   png_set_chunk_malloc_max(png, kMaxChunkBytes);
+  // Only the image header, palette, transparency and data matter here. All
+  // other chunks are passed over as they are read, never held in memory:
+  // the library merely warns about one larger than the limit above and
+  // would still reserve what it declares.
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
   png_read_info(png, info);
 
   const png_uint_32 width = png_get_image_width(png, info);

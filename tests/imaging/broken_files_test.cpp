@@ -5,6 +5,7 @@
 
 #include <random>
 
+#include "tests/imaging/allocation_probe.h"
 #include "tests/imaging/bmp_builder.h"
 #include "tests/imaging/imaging_support.h"
 
@@ -329,4 +330,25 @@ TEST_F(BrokenFilesTest, JpegWithAnAbsurdNumberOfScansIsRefused) {
   write(dir.File("absurd.jpg"), 8);  // 568 scans
   EXPECT_TRUE(LoadImage(dir.File("usual.jpg")));
   EXPECT_FALSE(LoadImage(dir.File("absurd.jpg")));
+}
+
+// A tiny file that declares an ancillary chunk of a gigabyte must fail at
+// once, without reserving memory for the chunk: the reader has no use for
+// text, calibration, palette suggestions or Exif.
+TEST_F(BrokenFilesTest, PngChunksDeclaringAGigabyteFailWithoutReservingIt) {
+  ByteWriter ihdr;
+  ihdr.U32BE(1).U32BE(1).U8(8).U8(2).U8(0).U8(0).U8(0);
+  for (const char* type : {"tEXt", "iTXt", "zTXt", "pCAL", "sCAL", "sPLT", "eXIf"}) {
+    SCOPED_TRACE(type);
+    ByteWriter png;
+    png.Append({0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}).Append(PngChunk("IHDR", ihdr.bytes));
+    png.U32BE(1u << 30);
+    for (int i = 0; i < 4; ++i) png.U8(static_cast<unsigned char>(type[i]));
+    png.Append({'k', 'e', 'y', 0, 'v', 'a', 'l', 'u', 'e'});
+    ASSERT_LT(png.bytes.size(), 60u);
+    const std::string path = dir.Write("chunk.png", png.bytes);
+    AllocationProbe probe;
+    EXPECT_FALSE(LoadImage(path));
+    EXPECT_LT(probe.Largest(), std::size_t(1) << 20);
+  }
 }
