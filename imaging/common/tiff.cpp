@@ -23,6 +23,11 @@ namespace {
 constexpr tmsize_t kMaxTileBytes = tmsize_t(256) * 1024 * 1024;
 // Rows decoded at a time through libtiff's RGBA decoding.
 constexpr std::uint32_t kRgbaBandRows = 64;
+// Old-style JPEG data cannot be decoded from a row in the middle of a
+// strip: libtiff reads wrong rows or past its buffers when asked for bands
+// after the first. Such images are decoded in one piece, up to this size
+// of the decoded picture (far beyond the files of that kind).
+constexpr std::uint64_t kMaxWholeRgbaBytes = std::uint64_t(256) * 1024 * 1024;
 
 int Silence(TIFF*, void*, const char*, const char*, va_list) { return 1; }
 
@@ -269,7 +274,8 @@ bool DecodeRows(TIFF* tif, const TiffLayout& l, PackedImage* image) {
   return true;
 }
 
-// Any other image libtiff can turn into RGBA, a band of rows at a time.
+// Any other image libtiff can turn into RGBA, a band of rows at a time
+// (old-style JPEG images all at once).
 // Its RGBA samples come multiplied by their alpha.
 bool DecodeRgba(TIFF* tif, const TiffLayout& l, PackedImage* image) {
   char message[1024] = "";
@@ -279,12 +285,17 @@ bool DecodeRgba(TIFF* tif, const TiffLayout& l, PackedImage* image) {
   // Ask for the file's own vertical order so that bands come out in stored
   // order; columns are put right by libtiff.
   rgba.req_orientation = l.orientation.flipRows ? ORIENTATION_BOTLEFT : ORIENTATION_TOPLEFT;
+  std::uint16_t compression = COMPRESSION_NONE;
+  TIFFGetFieldDefaulted(tif, TIFFTAG_COMPRESSION, &compression);
+  const bool whole = compression == COMPRESSION_OJPEG;
+  const std::uint32_t bandRows = whole ? l.height : std::min(kRgbaBandRows, l.height);
   bool ok = rgba.width == l.width && rgba.height == l.height &&
+            (!whole || std::uint64_t(l.width) * l.height * 4 <= kMaxWholeRgbaBytes) &&
             NewPackedImage(int(l.width), int(l.height), 24, image);
   std::vector<std::uint32_t> band;
-  if (ok) band.resize(std::size_t(l.width) * std::min(kRgbaBandRows, l.height));
-  for (std::uint32_t top = 0; ok && top < l.height; top += kRgbaBandRows) {
-    const std::uint32_t rows = std::min(kRgbaBandRows, l.height - top);
+  if (ok) band.resize(std::size_t(l.width) * bandRows);
+  for (std::uint32_t top = 0; ok && top < l.height; top += bandRows) {
+    const std::uint32_t rows = std::min(bandRows, l.height - top);
     rgba.row_offset = int(top);
     rgba.col_offset = 0;
     ok = TIFFRGBAImageGet(&rgba, band.data(), l.width, rows) != 0;
