@@ -84,6 +84,34 @@ Orientation ReadOrientation(TIFF* tif) {
   }
 }
 
+// Colour samples of a pixel in a photometric interpretation (extra samples
+// such as alpha come after them); 0 for one no decoder here takes.
+int ColourSamples(std::uint16_t photometric) {
+  switch (photometric) {
+    case PHOTOMETRIC_MINISWHITE:
+    case PHOTOMETRIC_MINISBLACK:
+    case PHOTOMETRIC_PALETTE:
+    case PHOTOMETRIC_MASK:
+    case PHOTOMETRIC_LOGL:
+      return 1;
+    case PHOTOMETRIC_RGB:
+    case PHOTOMETRIC_YCBCR:
+    case PHOTOMETRIC_CIELAB:
+    case PHOTOMETRIC_ICCLAB:
+    case PHOTOMETRIC_ITULAB:
+    case PHOTOMETRIC_LOGLUV:
+      return 3;
+    case PHOTOMETRIC_SEPARATED:
+      return 4;  // only CMYK inks are decoded
+    default:
+      return 0;
+  }
+}
+
+// Extra samples beyond the colours that a picture may have (alpha and the
+// like); libtiff would reserve room for any number of them.
+constexpr int kMaxExtraSamples = 4;
+
 enum class Kind { Grey, Palette, Rgb, Other };
 
 struct TiffLayout {
@@ -114,7 +142,7 @@ TiffLayout ReadLayout(TIFF* tif) {
   std::uint16_t extraCount = 0;
   std::uint16_t* extraTypes = nullptr;
   TIFFGetFieldDefaulted(tif, TIFFTAG_EXTRASAMPLES, &extraCount, &extraTypes);
-  const int colours = l.photometric == PHOTOMETRIC_RGB ? 3 : 1;
+  const int colours = ColourSamples(l.photometric);
   if (extraCount > 0 && extraTypes && colours + extraCount == l.samples &&
       (extraTypes[0] == EXTRASAMPLE_ASSOCALPHA || extraTypes[0] == EXTRASAMPLE_UNASSALPHA)) {
     l.alphaSample = colours;
@@ -141,6 +169,22 @@ TiffLayout ReadLayout(TIFF* tif) {
   }
   if (l.bits == 0) l.kind = Kind::Other;
   return l;
+}
+
+// Whether the samples per pixel, the bits per sample and the photometric
+// interpretation fit together, and libtiff's stored rows are no longer
+// than the declared picture's: checked before any row buffer is set up.
+bool FitsTogether(TIFF* tif, const TiffLayout& l) {
+  const int colours = ColourSamples(l.photometric);
+  if (colours == 0 || l.samples < colours || l.samples > colours + kMaxExtraSamples) return false;
+  const bool logLuminance = l.photometric == PHOTOMETRIC_LOGL || l.photometric == PHOTOMETRIC_LOGLUV;
+  if (!logLuminance) {
+    if (l.bits != 1 && l.bits != 2 && l.bits != 4 && l.bits != 8 && l.bits != 16) return false;
+    if (l.photometric == PHOTOMETRIC_PALETTE && l.bits == 16) return false;
+  }
+  const std::uint64_t rowBytes = (std::uint64_t(l.width) * l.samples * l.bits + 7) / 8;
+  const std::uint64_t storedRowBytes = TIFFScanlineSize64(tif);
+  return storedRowBytes > 0 && storedRowBytes <= rowBytes;
 }
 
 // Decoded stored rows, in order, from strips or tiles.
@@ -321,7 +365,7 @@ HGLOBAL LoadTiff(int fd, const char* name) {
   TiffHandle tif = OpenTiff(fd, name, "rm");
   if (!tif) return nullptr;
   const TiffLayout layout = ReadLayout(tif.get());
-  if (!IsAcceptableImageSize(layout.width, layout.height)) return nullptr;
+  if (!IsAcceptableImageSize(layout.width, layout.height) || !FitsTogether(tif.get(), layout)) return nullptr;
   PackedImage image{};
   const bool ok = layout.kind == Kind::Other ? DecodeRgba(tif.get(), layout, &image)
                                              : DecodeRows(tif.get(), layout, &image);

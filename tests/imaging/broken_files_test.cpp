@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <jpeglib.h>
+#include <tiffio.h>
 
 namespace {
 
@@ -483,5 +484,37 @@ TEST_F(BrokenFilesTest, OldStyleJpegTiffsGiveThePicture) {
             << "(" << x << ", " << y << ") is " << got << ", not " << want;
       }
     }
+  }
+}
+
+// Sample counts that do not fit the photometric interpretation (a palette
+// or grey picture of 65535 samples per pixel, a colour one of two) are
+// refused before anything is reserved for their rows.
+TEST_F(BrokenFilesTest, TiffSampleCountsThatDoNotFitAreRefusedBeforeReading) {
+  auto fixture = [](int photometric, int samples, int bits) {
+    TiffFixture f;
+    f.width = 64;
+    f.height = 2;
+    f.bits = bits;
+    f.samples = samples;
+    f.photometric = photometric;
+    f.compression = COMPRESSION_ADOBE_DEFLATE;  // keeps the file small
+    f.rows.assign(2, std::vector<BYTE>((std::size_t(64) * samples * bits + 7) / 8, 0));
+    if (photometric == PHOTOMETRIC_PALETTE) f.colourMap = {{1, 2, 3}};
+    return f;
+  };
+  const std::pair<std::string, TiffFixture> cases[] = {
+      {"palette of 65535 samples", fixture(PHOTOMETRIC_PALETTE, 65535, 8)},
+      {"grey of 65535 samples", fixture(PHOTOMETRIC_MINISBLACK, 65535, 8)},
+      {"grey of 1000 samples", fixture(PHOTOMETRIC_MINISBLACK, 1000, 16)},
+      {"rgb of 65535 samples", fixture(PHOTOMETRIC_RGB, 65535, 8)},
+      {"rgb of 2 samples", fixture(PHOTOMETRIC_RGB, 2, 8)},
+  };
+  for (const auto& [what, f] : cases) {
+    SCOPED_TRACE(what);
+    WriteTiff(dir.File("samples.tif"), f);
+    AllocationProbe probe;
+    EXPECT_FALSE(LoadImage(dir.File("samples.tif")));
+    EXPECT_LT(probe.Largest(), std::size_t(1) << 20);
   }
 }
