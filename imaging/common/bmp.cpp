@@ -1,6 +1,7 @@
 // BMP files: read in every common variant (1, 4, 8, 16, 24 and 32 bits,
 // uncompressed, run-length encoded and with bit fields, bottom-up and
-// top-down, Windows and OS/2 headers); written as 24-bit bottom-up.
+// top-down, Windows and OS/2 headers; alpha masks laid over white);
+// written as 24-bit bottom-up.
 #include <sys/types.h>
 
 #include <algorithm>
@@ -63,6 +64,7 @@ struct BmpLayout {
   int bits = 0;
   std::uint32_t compression = BI_RGB;
   Channel channels[3];  // red, green, blue
+  Channel alpha;        // no mask: opaque
   long long dataOffset = 0;
 };
 
@@ -134,14 +136,13 @@ void ConvertRow(const BmpLayout& layout, const BYTE* src, BYTE* dst) {
     case 24:
       std::memcpy(dst, src, std::size_t(width) * 3);
       break;
-    default: {  // 16 and 32 bits through their masks
+    default: {  // 16 and 32 bits through their masks, laid over white by their alpha
       const int bytes = layout.bits / 8;
       for (long long x = 0; x < width; ++x) {
         const BYTE* p = src + x * bytes;
         const std::uint32_t pixel = bytes == 2 ? U16(p) : U32(p);
-        dst[3 * x] = layout.channels[2].Value(pixel);
-        dst[3 * x + 1] = layout.channels[1].Value(pixel);
-        dst[3 * x + 2] = layout.channels[0].Value(pixel);
+        const unsigned a = layout.alpha.mask ? layout.alpha.Value(pixel) : 255;
+        for (int c = 0; c < 3; ++c) dst[3 * x + c] = CompositeOnWhite(layout.channels[2 - c].Value(pixel), a);
       }
       break;
     }
@@ -152,7 +153,7 @@ void ConvertRow(const BmpLayout& layout, const BYTE* src, BYTE* dst) {
 long long SourceStride(const BmpLayout& layout) { return (layout.width * layout.bits + 31) / 32 * 4; }
 
 // Checks the compression against the depth and sets up the colour masks.
-bool ReadCompression(std::FILE* file, const BYTE* header, std::uint32_t size, bool os2, BmpLayout* layout) {
+bool ReadColourMasks(std::FILE* file, const BYTE* header, std::uint32_t size, bool os2, BmpLayout* layout) {
   switch (layout->compression) {
     case BI_RGB:
       if (layout->bits != 1 && layout->bits != 4 && layout->bits != 8 && layout->bits != 16 && layout->bits != 24 &&
@@ -187,6 +188,24 @@ bool ReadCompression(std::FILE* file, const BYTE* header, std::uint32_t size, bo
     default:
       return false;
   }
+}
+
+// The alpha mask of the version 4 and 5 headers (108 and 124 bytes), for
+// 16 and 32 bits; a mask that is not one run of bits or that overlaps the
+// colours is ignored. The fourth mask of the rarer 56-byte header stays
+// unused, so that such files read as they always have.
+void ReadAlphaMask(const BYTE* header, std::uint32_t size, BmpLayout* layout) {
+  if (size < 108 || (layout->bits != 16 && layout->bits != 32)) return;
+  const std::uint32_t mask = U32(header + 52);
+  const std::uint32_t colours = layout->channels[0].mask | layout->channels[1].mask | layout->channels[2].mask;
+  if (!layout->alpha.Set(mask) || (mask & colours)) layout->alpha = Channel{};
+}
+
+// Checks the compression against the depth and sets up the colour and alpha masks.
+bool ReadCompression(std::FILE* file, const BYTE* header, std::uint32_t size, bool os2, BmpLayout* layout) {
+  if (!ReadColourMasks(file, header, size, os2, layout)) return false;
+  ReadAlphaMask(header, size, layout);
+  return true;
 }
 
 // Reads the headers (and the masks of bit-field files); false for anything

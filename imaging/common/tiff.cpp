@@ -159,7 +159,9 @@ TiffLayout ReadLayout(TIFF* tif) {
         l.kind = Kind::Grey;
       break;
     case PHOTOMETRIC_PALETTE:
-      if (l.samples == 1 && (l.bits <= 2 || l.bits == 4 || l.bits == 8)) l.kind = Kind::Palette;
+      if ((l.samples == 1 && (l.bits <= 2 || l.bits == 4 || l.bits == 8)) ||
+          (l.samples == 2 && l.alphaSample == 1 && l.bits == 8))
+        l.kind = Kind::Palette;
       break;
     case PHOTOMETRIC_RGB:
       if (l.samples >= 3 && wholeBytes) l.kind = Kind::Rgb;
@@ -289,7 +291,9 @@ bool DecodeRows(TIFF* tif, const TiffLayout& l, PackedImage* image) {
   const bool indexed = l.alphaSample < 0 && l.kind != Kind::Rgb;
   if (!NewPackedImage(int(l.width), int(l.height), indexed ? 8 : 24, image)) return false;
   const bool whiteIsZero = l.photometric == PHOTOMETRIC_MINISWHITE;
-  if (l.kind == Kind::Palette && !ReadPalette(tif, l.bits, image->table)) return false;
+  // A palette with alpha becomes colours laid over white, through its own copy of the map.
+  RGBQUAD palette[256] = {};
+  if (l.kind == Kind::Palette && !ReadPalette(tif, l.bits, indexed ? image->table : palette)) return false;
   if (l.kind == Kind::Grey && indexed) SetGreyTable(image->table, l.bits == 16 ? 8 : l.bits, whiteIsZero);
   RowReader reader(tif, l);
   if (!reader.Start()) return false;
@@ -307,6 +311,11 @@ bool DecodeRows(TIFF* tif, const TiffLayout& l, PackedImage* image) {
       unsigned bgr[3];
       if (l.kind == Kind::Rgb) {
         for (int c = 0; c < 3; ++c) bgr[2 - c] = Sample(src, first + c, l.bits);
+      } else if (l.kind == Kind::Palette) {
+        const RGBQUAD& entry = palette[Sample(src, first, l.bits)];
+        bgr[0] = entry.rgbBlue;
+        bgr[1] = entry.rgbGreen;
+        bgr[2] = entry.rgbRed;
       } else {
         unsigned v = Sample(src, first, l.bits);
         bgr[0] = bgr[1] = bgr[2] = whiteIsZero ? 255 - v : v;

@@ -47,6 +47,9 @@ std::vector<Case> Cases() {
   palette8.colourMap = {P0, P1, P2, P3};
   TiffFixture palette4 = Fixture(3, 1, 4, 1, PHOTOMETRIC_PALETTE, {{0x20, 0x10}});
   palette4.colourMap = {P0, P1, P2, P3};
+  TiffFixture paletteAlpha =
+      WithAlpha(Fixture(3, 1, 8, 2, PHOTOMETRIC_PALETTE, {{1, 128, 0, 255, 2, 0}}), EXTRASAMPLE_UNASSALPHA);
+  paletteAlpha.colourMap = {P0, P1, P2, P3};
   return {
       {"grey 8-bit", Fixture(3, 2, 8, 1, PHOTOMETRIC_MINISBLACK, {{0, 77, 255}, {1, 2, 3}}), 8,
        {Grey(0), Grey(77), Grey(255), Grey(1), Grey(2), Grey(3)}},
@@ -57,6 +60,7 @@ std::vector<Case> Cases() {
        {Grey(0x12), Grey(255)}},
       {"palette 8-bit", palette8, 8, {P3, P1}},
       {"palette 4-bit", palette4, 8, {P2, P0, P1}},
+      {"palette with alpha", paletteAlpha, 24, {kHalfP1, P0, kWhite}},
       {"rgb 8-bit", Fixture(2, 1, 8, 3, PHOTOMETRIC_RGB, {{1, 2, 3, 250, 128, 0}}), 24, {{1, 2, 3}, {250, 128, 0}}},
       {"rgb 16-bit", Fixture(1, 1, 16, 3, PHOTOMETRIC_RGB, {Words({0x0102, 0x0304, 0x0506})}), 24, {{1, 3, 5}}},
       {"rgba unassociated",
