@@ -58,30 +58,62 @@ TiffHandle OpenTiff(int fd, const char* name, const char* mode) {
   return TiffHandle(tif);
 }
 
-// How stored rows and columns map onto the picture.
+// How stored rows and columns map onto the picture. Turned pictures store
+// the picture's columns as rows.
 struct Orientation {
-  bool flipRows = false;
-  bool flipColumns = false;
+  bool transpose = false;
+  bool flipRows = false;     // stored rows run from the bottom (the right, turned)
+  bool flipColumns = false;  // stored columns run from the right (the bottom, turned)
 };
 
 Orientation ReadOrientation(TIFF* tif) {
   std::uint16_t value = ORIENTATION_TOPLEFT;
   TIFFGetFieldDefaulted(tif, TIFFTAG_ORIENTATION, &value);
-  // The turned orientations are read like their unturned partners, as
-  // libtiff's own decoding does.
   switch (value) {
     case ORIENTATION_TOPRIGHT:
-    case ORIENTATION_RIGHTTOP:
-      return {false, true};
+      return {false, false, true};
     case ORIENTATION_BOTRIGHT:
-    case ORIENTATION_RIGHTBOT:
-      return {true, true};
+      return {false, true, true};
     case ORIENTATION_BOTLEFT:
+      return {false, true, false};
+    case ORIENTATION_LEFTTOP:
+      return {true, false, false};
+    case ORIENTATION_RIGHTTOP:
+      return {true, true, false};
+    case ORIENTATION_RIGHTBOT:
+      return {true, true, true};
     case ORIENTATION_LEFTBOT:
-      return {true, false};
+      return {true, false, true};
     default:
-      return {false, false};
+      return {};
   }
+}
+
+// Where the pixels of one stored row land in the picture: the first at
+// first, each next one step bytes on.
+struct Target {
+  BYTE* first;
+  std::ptrdiff_t step;
+};
+
+// The picture of a stored storedWidth x storedHeight image; false when it
+// cannot be allocated.
+bool NewOrientedImage(std::uint32_t storedWidth, std::uint32_t storedHeight, const Orientation& o, int bits,
+                      PackedImage* image) {
+  return o.transpose ? NewPackedImage(int(storedHeight), int(storedWidth), bits, image)
+                     : NewPackedImage(int(storedWidth), int(storedHeight), bits, image);
+}
+
+Target StoredRowTarget(const PackedImage& image, const Orientation& o, std::uint32_t storedWidth,
+                       std::uint32_t storedHeight, std::uint32_t storedRow) {
+  const std::ptrdiff_t pixelBytes = image.table ? 1 : 3;
+  const std::uint32_t across = o.flipRows ? storedHeight - 1 - storedRow : storedRow;
+  const std::uint32_t along = o.flipColumns ? storedWidth - 1 : 0;
+  // Rows of the packed image are stored bottom-up: going down the picture
+  // goes back one stride.
+  if (o.transpose)
+    return {image.Row(int(along)) + across * pixelBytes, o.flipColumns ? image.stride : -std::ptrdiff_t(image.stride)};
+  return {image.Row(int(across)) + along * pixelBytes, o.flipColumns ? -pixelBytes : pixelBytes};
 }
 
 // Colour samples of a pixel in a photometric interpretation (extra samples
@@ -289,7 +321,7 @@ BYTE LayOverWhite(unsigned c, unsigned a, bool associated) {
 // Grey, palette and RGB images, row by row.
 bool DecodeRows(TIFF* tif, const TiffLayout& l, PackedImage* image) {
   const bool indexed = l.alphaSample < 0 && l.kind != Kind::Rgb;
-  if (!NewPackedImage(int(l.width), int(l.height), indexed ? 8 : 24, image)) return false;
+  if (!NewOrientedImage(l.width, l.height, l.orientation, indexed ? 8 : 24, image)) return false;
   const bool whiteIsZero = l.photometric == PHOTOMETRIC_MINISWHITE;
   // A palette with alpha becomes colours laid over white, through its own copy of the map.
   RGBQUAD palette[256] = {};
@@ -300,12 +332,12 @@ bool DecodeRows(TIFF* tif, const TiffLayout& l, PackedImage* image) {
   for (std::uint32_t r = 0; r < l.height; ++r) {
     const BYTE* src = reader.Row(r);
     if (!src) return false;
-    BYTE* dst = image->Row(int(l.orientation.flipRows ? l.height - 1 - r : r));
+    const Target target = StoredRowTarget(*image, l.orientation, l.width, l.height, r);
     for (std::uint32_t sx = 0; sx < l.width; ++sx) {
-      const std::uint32_t x = l.orientation.flipColumns ? l.width - 1 - sx : sx;
+      BYTE* dst = target.first + std::ptrdiff_t(sx) * target.step;
       const std::size_t first = std::size_t(sx) * l.samples;
       if (indexed) {
-        dst[x] = BYTE(Sample(src, first, l.bits));
+        *dst = BYTE(Sample(src, first, l.bits));
         continue;
       }
       unsigned bgr[3];
@@ -321,7 +353,7 @@ bool DecodeRows(TIFF* tif, const TiffLayout& l, PackedImage* image) {
         bgr[0] = bgr[1] = bgr[2] = whiteIsZero ? 255 - v : v;
       }
       const unsigned a = l.alphaSample >= 0 ? Sample(src, first + l.alphaSample, l.bits) : 255;
-      for (int c = 0; c < 3; ++c) dst[3 * x + c] = LayOverWhite(bgr[c], a, l.associatedAlpha);
+      for (int c = 0; c < 3; ++c) dst[c] = LayOverWhite(bgr[c], a, l.associatedAlpha);
     }
   }
   return true;
@@ -335,16 +367,16 @@ bool DecodeRgba(TIFF* tif, const TiffLayout& l, PackedImage* image) {
   if (!TIFFRGBAImageOK(tif, message)) return false;
   TIFFRGBAImage rgba;
   if (!TIFFRGBAImageBegin(&rgba, tif, 1, message)) return false;
-  // Ask for the file's own vertical order so that bands come out in stored
-  // order; columns are put right by libtiff.
-  rgba.req_orientation = l.orientation.flipRows ? ORIENTATION_BOTLEFT : ORIENTATION_TOPLEFT;
+  // Ask for the file's own orientation, so that libtiff turns nothing and
+  // the bands come out as stored; they are placed like decoded rows.
+  rgba.req_orientation = rgba.orientation;
   std::uint16_t compression = COMPRESSION_NONE;
   TIFFGetFieldDefaulted(tif, TIFFTAG_COMPRESSION, &compression);
   const bool whole = compression == COMPRESSION_OJPEG;
   const std::uint32_t bandRows = whole ? l.height : std::min(kRgbaBandRows, l.height);
   bool ok = rgba.width == l.width && rgba.height == l.height &&
             (!whole || std::uint64_t(l.width) * l.height * 4 <= kMaxWholeRgbaBytes) &&
-            NewPackedImage(int(l.width), int(l.height), 24, image);
+            NewOrientedImage(l.width, l.height, l.orientation, 24, image);
   std::vector<std::uint32_t> band;
   if (ok) band.resize(std::size_t(l.width) * bandRows);
   for (std::uint32_t top = 0; ok && top < l.height; top += bandRows) {
@@ -353,14 +385,14 @@ bool DecodeRgba(TIFF* tif, const TiffLayout& l, PackedImage* image) {
     rgba.col_offset = 0;
     ok = TIFFRGBAImageGet(&rgba, band.data(), l.width, rows) != 0;
     for (std::uint32_t r = 0; ok && r < rows; ++r) {
-      const std::uint32_t stored = top + r;
-      BYTE* dst = image->Row(int(l.orientation.flipRows ? l.height - 1 - stored : stored));
+      const Target target = StoredRowTarget(*image, l.orientation, l.width, l.height, top + r);
       const std::uint32_t* src = band.data() + std::size_t(r) * l.width;
       for (std::uint32_t x = 0; x < l.width; ++x) {
+        BYTE* dst = target.first + std::ptrdiff_t(x) * target.step;
         const unsigned a = TIFFGetA(src[x]);
-        dst[3 * x] = CompositePremultipliedOnWhite(TIFFGetB(src[x]), a);
-        dst[3 * x + 1] = CompositePremultipliedOnWhite(TIFFGetG(src[x]), a);
-        dst[3 * x + 2] = CompositePremultipliedOnWhite(TIFFGetR(src[x]), a);
+        dst[0] = CompositePremultipliedOnWhite(TIFFGetB(src[x]), a);
+        dst[1] = CompositePremultipliedOnWhite(TIFFGetG(src[x]), a);
+        dst[2] = CompositePremultipliedOnWhite(TIFFGetR(src[x]), a);
       }
     }
   }

@@ -210,3 +210,53 @@ TEST_F(TiffLoadTest, JpegCompressedFilesLoadClose) {
     ExpectAllNear(image, colour, 3);
   }
 }
+
+// All eight stored orientations of a 3 x 2 picture, through the row
+// decoder (grey, RGB) and libtiff's RGBA decoding (separate planes). The
+// last four store the picture's columns as rows: the picture is 2 x 3.
+TEST_F(TiffLoadTest, EveryOrientationTurnsAndMirrorsThePicture) {
+  // Stored rows "abc" and "def"; each letter a colour.
+  auto colour = [](char letter) {
+    const int i = letter - 'a';
+    return Rgb{40 * i + 10, 200 - 30 * i, i % 2 ? 250 : 5};
+  };
+  const std::vector<std::string> stored = {"abc", "def"};
+  const std::pair<int, std::vector<std::string>> orientations[] = {
+      {ORIENTATION_TOPLEFT, {"abc", "def"}},       {ORIENTATION_TOPRIGHT, {"cba", "fed"}},
+      {ORIENTATION_BOTRIGHT, {"fed", "cba"}},      {ORIENTATION_BOTLEFT, {"def", "abc"}},
+      {ORIENTATION_LEFTTOP, {"ad", "be", "cf"}},   {ORIENTATION_RIGHTTOP, {"da", "eb", "fc"}},
+      {ORIENTATION_RIGHTBOT, {"fc", "eb", "da"}},  {ORIENTATION_LEFTBOT, {"cf", "be", "ad"}},
+  };
+  struct Form {
+    const char* name;
+    int samples;
+    bool separatePlanes;
+  };
+  for (const Form form : {Form{"grey", 1, false}, Form{"rgb", 3, false}, Form{"rgb planes", 3, true}}) {
+    TiffFixture fixture = Fixture(3, 2, 8, form.samples, form.samples == 1 ? PHOTOMETRIC_MINISBLACK : PHOTOMETRIC_RGB, {});
+    fixture.separatePlanes = form.separatePlanes;
+    for (const std::string& row : stored) {
+      std::vector<BYTE> bytes;
+      for (char letter : row) {
+        const Rgb c = colour(letter);
+        if (form.samples == 1) {
+          bytes.push_back(BYTE(c.r));
+        } else {
+          bytes.insert(bytes.end(), {BYTE(c.r), BYTE(c.g), BYTE(c.b)});
+        }
+      }
+      fixture.rows.push_back(bytes);
+    }
+    for (const auto& [orientation, picture] : orientations) {
+      SCOPED_TRACE(std::string(form.name) + " orientation " + std::to_string(orientation));
+      fixture.orientation = orientation;
+      WriteTiff(dir.File("o.tif"), fixture);
+      Pixels pixels;
+      for (const std::string& row : picture) {
+        for (char letter : row) pixels.push_back(form.samples == 1 ? Grey(colour(letter).r) : colour(letter));
+      }
+      ExpectPicture(LoadImage(dir.File("o.tif")), form.samples == 1 ? 8 : 24, int(picture[0].size()),
+                    int(picture.size()), pixels);
+    }
+  }
+}
