@@ -46,7 +46,7 @@ void CompositeRows(const BYTE* pixels, int firstRow, int rowCount, const PackedI
   }
 }
 
-bool Decode(std::FILE* file, ReadState* s) {
+bool Decode(std::FILE* file, long long fileSize, ReadState* s) {
   if (!CreateStructs(true, &s->png, &s->info)) return false;
   png_structp png = s->png;
   png_infop info = s->info;
@@ -67,6 +67,10 @@ bool Decode(std::FILE* file, ReadState* s) {
   const int depth = png_get_bit_depth(png, info);
   const int colourType = png_get_color_type(png, info);
   if (!IsAcceptableImageSize(width, height)) return false;
+  // The compressed rows, a filter byte and the samples each, fit in the
+  // file; a deflate stream cannot expand more than its limit.
+  const std::uint64_t sampleBits = std::uint64_t(width) * height * png_get_channels(png, info) * depth;
+  if (height + sampleBits / 8 > std::uint64_t(fileSize) * kMaxDeflateExpansion) return false;
   const bool transparency = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
 
   // Palette and grey images without transparency stay indexed; all others
@@ -157,9 +161,9 @@ bool Encode(const PackedImage& image, std::FILE* file, bool interlace, WriteStat
 
 }  // namespace
 
-HGLOBAL LoadPng(std::FILE* file) {
+HGLOBAL LoadPng(std::FILE* file, long long fileSize) {
   ReadState state{};
-  const bool ok = Decode(file, &state);
+  const bool ok = Decode(file, fileSize, &state);
   png_destroy_read_struct(&state.png, &state.info, nullptr);
   std::free(state.pixels);
   std::free(state.rows);

@@ -221,6 +221,49 @@ bool FitsTogether(TIFF* tif, const TiffLayout& l) {
   return storedRowBytes > 0 && storedRowBytes <= rowBytes;
 }
 
+// The most bytes of decoded data one stored byte gives in a compression
+// with a known limit: a PackBits run of 128 bytes in two, an LZW code of
+// nine bits or more for a string of at most 4096 bytes, a deflate match.
+// 0 for the others.
+std::uint64_t MaxExpansion(std::uint16_t compression) {
+  switch (compression) {
+    case COMPRESSION_NONE:
+      return 1;
+    case COMPRESSION_PACKBITS:
+      return 64;
+    case COMPRESSION_LZW:
+      return (4096 * 8 + 8) / 9;
+    case COMPRESSION_ADOBE_DEFLATE:
+    case COMPRESSION_DEFLATE:
+      return kMaxDeflateExpansion;
+    default:
+      return 0;
+  }
+}
+
+// Whether the strips or tiles, as far as they lie in the file, are long
+// enough for the declared picture in their compression.
+bool DataCanHoldPicture(TIFF* tif, const TiffLayout& l, long long fileSize) {
+  std::uint16_t compression = COMPRESSION_NONE;
+  std::uint16_t planar = PLANARCONFIG_CONTIG;
+  TIFFGetFieldDefaulted(tif, TIFFTAG_COMPRESSION, &compression);
+  TIFFGetFieldDefaulted(tif, TIFFTAG_PLANARCONFIG, &planar);
+  const std::uint64_t expansion = MaxExpansion(compression);
+  if (expansion == 0) return true;
+  const bool tiled = TIFFIsTiled(tif);
+  const std::uint32_t pieces = tiled ? TIFFNumberOfTiles(tif) : TIFFNumberOfStrips(tif);
+  const std::uint64_t needed = tiled ? std::uint64_t(TIFFTileSize64(tif)) * pieces
+                                     : std::uint64_t(TIFFVStripSize64(tif, l.height)) *
+                                           (planar == PLANARCONFIG_SEPARATE ? l.samples : 1);
+  const auto size = std::uint64_t(fileSize);
+  std::uint64_t stored = 0;
+  for (std::uint32_t i = 0; i < pieces && stored * expansion < needed; ++i) {
+    const std::uint64_t offset = TIFFGetStrileOffset(tif, i);
+    if (offset < size) stored += std::min<std::uint64_t>(TIFFGetStrileByteCount(tif, i), size - offset);
+  }
+  return stored * expansion >= needed;
+}
+
 // Decoded stored rows, in order, from strips or tiles.
 class RowReader {
  public:
@@ -402,11 +445,13 @@ bool DecodeRgba(TIFF* tif, const TiffLayout& l, PackedImage* image) {
 
 }  // namespace
 
-HGLOBAL LoadTiff(int fd, const char* name) {
+HGLOBAL LoadTiff(int fd, const char* name, long long fileSize) {
   TiffHandle tif = OpenTiff(fd, name, "rm");
   if (!tif) return nullptr;
   const TiffLayout layout = ReadLayout(tif.get());
-  if (!IsAcceptableImageSize(layout.width, layout.height) || !FitsTogether(tif.get(), layout)) return nullptr;
+  if (!IsAcceptableImageSize(layout.width, layout.height) || !FitsTogether(tif.get(), layout) ||
+      !DataCanHoldPicture(tif.get(), layout, fileSize))
+    return nullptr;
   PackedImage image{};
   const bool ok = layout.kind == Kind::Other ? DecodeRgba(tif.get(), layout, &image)
                                              : DecodeRows(tif.get(), layout, &image);

@@ -518,3 +518,52 @@ TEST_F(BrokenFilesTest, TiffSampleCountsThatDoNotFitAreRefusedBeforeReading) {
     EXPECT_LT(probe.Largest(), std::size_t(1) << 20);
   }
 }
+
+// A small file of every kind that declares a 30000 x 30000 picture is
+// refused before the picture's memory is reserved: its data cannot hold
+// such a picture, whatever the compression could do.
+TEST_F(BrokenFilesTest, SmallFilesDeclaringHugePicturesReserveNothingForThem) {
+  const std::vector<unsigned char> few(64, 7);
+  const std::uint32_t side = kMaxImageDimension;
+  BmpFile plain;
+  plain.width = std::int32_t(side);
+  plain.height = std::int32_t(side);
+  plain.pixels = few;
+  BmpFile runs = plain;  // runs for a few rows, then the data ends
+  runs.bits = 8;
+  runs.compression = BI_RLE8;
+  runs.palette = {{1, 2, 3}};
+  runs.pixels = {255, 0, 255, 0, 0, 0, 255, 1, 255, 1, 0, 0};
+  auto tiff = [&](std::uint32_t compression) {
+    std::vector<TiffTag> tags = GreyTags(side, side);
+    tags[3].value = compression;
+    tags.insert(tags.end(), {{273, 4, 0}, {277, 3, 1}, {278, 4, side}, {279, 4, std::uint32_t(few.size())}});
+    return HandTiff(tags, few);
+  };
+  std::vector<unsigned char> jpeg, progressive;
+  {
+    Packed image = MakeImage(16, 16, PatternPixels(16, 16));
+    ASSERT_EQ(SaveJpeg(dir.File("s.jpg"), image.get(), 0, 90), 1);
+    ASSERT_EQ(SaveJpeg(dir.File("p.jpg"), image.get(), 1, 90), 1);
+    jpeg = PatchedJpeg(TempDir::Read(dir.File("s.jpg")), 8, int(side), int(side));
+    progressive = PatchedJpeg(TempDir::Read(dir.File("p.jpg")), 8, int(side), int(side));
+  }
+  const std::pair<std::string, std::vector<unsigned char>> cases[] = {
+      {"bmp", plain.Bytes()},
+      {"bmp run-length", runs.Bytes()},
+      {"png", HandPng(side, side, 2, few)},
+      {"tiff", tiff(COMPRESSION_NONE)},
+      {"tiff PackBits", tiff(COMPRESSION_PACKBITS)},
+      {"tiff LZW", tiff(COMPRESSION_LZW)},
+      {"tiff Deflate", tiff(COMPRESSION_ADOBE_DEFLATE)},
+      {"jpeg", jpeg},
+      {"jpeg progressive", progressive},
+  };
+  for (const auto& [what, bytes] : cases) {
+    SCOPED_TRACE(what);
+    const std::string path = dir.Write("huge", bytes);
+    AllocationProbe probe;
+    EXPECT_FALSE(LoadImage(path));
+    EXPECT_LT(probe.Largest(), std::size_t(64) << 20);
+  }
+}
