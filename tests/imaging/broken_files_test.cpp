@@ -1,5 +1,6 @@
 // Damaged, cut-short and hostile files: every reader returns null without
 // crashing, hanging or allocating for a size it refuses.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -355,6 +356,26 @@ TEST_F(BrokenFilesTest, PngChunksDeclaringAGigabyteFailWithoutReservingIt) {
   }
 }
 
+namespace {
+
+// The RGBA reads the TIFF reader asks libtiff for while a test records
+// them: the first row and the number of rows of each.
+std::vector<std::pair<int, std::uint32_t>>* rgbaReads = nullptr;
+
+}  // namespace
+
+// Takes the place of libtiff's own for the whole test program, and passes
+// each call on to it.
+extern "C" int TIFFRGBAImageGet(TIFFRGBAImage* image, std::uint32_t* raster, std::uint32_t width,
+                                std::uint32_t height) {
+  using Get = int (*)(TIFFRGBAImage*, std::uint32_t*, std::uint32_t, std::uint32_t);
+  static const auto libtiffs = reinterpret_cast<Get>(::dlsym(RTLD_NEXT, "TIFFRGBAImageGet"));
+  if (rgbaReads) rgbaReads->push_back({image->row_offset, height});
+  return libtiffs(image, raster, width, height);
+}
+
+namespace {
+
 // An old-style JPEG TIFF of a JPEG stream taken apart as the old writers
 // stored it: the quantisation and Huffman tables in tags of their own (one
 // per component) and the entropy-coded data alone, in one strip, or one
@@ -452,10 +473,14 @@ std::vector<unsigned char> OldJpegTiff(int width, int height, int sampling, int 
   return file.Append(arrays.bytes).Append(data.bytes).bytes;
 }
 
+}  // namespace
+
 // Old-style JPEG TIFFs: luminance sampled 2 x 2 in a single strip, and
 // unsampled; both taller than a band of libtiff's RGBA decoding, with a
 // different colour in each band of 16 rows, so that rows decoded from the
-// wrong place show. They load whole and right.
+// wrong place show. They load right, read by libtiff in one piece: its
+// old-style JPEG decoding reads wrong rows, or past its buffers, when
+// asked for rows from the middle of a strip.
 TEST_F(BrokenFilesTest, OldStyleJpegTiffsGiveThePicture) {
   auto colour = [](int y) { return Rgb{(y / 16) * 70 % 200 + 20, 200 - (y / 16) * 30 % 180, (y / 16) % 2 ? 230 : 30}; };
   for (auto [sampling, width, height, stripRows] :
@@ -472,7 +497,11 @@ TEST_F(BrokenFilesTest, OldStyleJpegTiffsGiveThePicture) {
     }
     WriteJpeg(dir.File("stream.jpg"), jpeg);
     const auto tiff = OldJpegTiff(width, height, sampling, stripRows, TempDir::Read(dir.File("stream.jpg")));
+    std::vector<std::pair<int, std::uint32_t>> reads;
+    rgbaReads = &reads;
     Packed image = LoadImage(dir.Write("old-jpeg.tif", tiff));
+    rgbaReads = nullptr;
+    EXPECT_EQ(reads, (std::vector<std::pair<int, std::uint32_t>>{{0, std::uint32_t(height)}}));
     ASSERT_TRUE(image);
     ASSERT_TRUE(image.WellFormed());
     ASSERT_EQ(image.width(), width);
