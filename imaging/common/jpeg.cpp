@@ -93,8 +93,8 @@ bool Decode(std::FILE* file, long long fileSize, ReadState* s) {
   if (jpeg_read_header(cinfo, TRUE) != JPEG_HEADER_OK) return false;
   if (!IsAcceptableImageSize(cinfo->image_width, cinfo->image_height)) return false;
   // Huffman-coded data spends a bit or more on every block of at least one
-  // component (the decoder holds them all before the first row with
-  // progressive files): a file shorter than that cannot hold the picture.
+  // component: a file of fewer bits cannot hold the picture, and is refused
+  // before the decoder or the picture reserves memory for it.
   if (!cinfo->arith_code) {
     std::uint64_t fewestBlocks = UINT64_MAX;
     for (int c = 0; c < cinfo->num_components; ++c) {

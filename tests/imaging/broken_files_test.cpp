@@ -486,7 +486,11 @@ TEST_F(BrokenFilesTest, OldStyleJpegTiffsGiveThePicture) {
   for (auto [sampling, width, height, stripRows] :
        {std::tuple{2, 24, 96, 96}, std::tuple{1, 33, 130, 130}, std::tuple{2, 40, 96, 16}, std::tuple{1, 33, 130, 8}}) {
     SCOPED_TRACE("sampling " + std::to_string(sampling) + ", strips of " + std::to_string(stripRows));
-    JpegFixture jpeg{width, height, 3, JCS_RGB, JCS_YCbCr};
+    JpegFixture jpeg;
+    jpeg.width = width;
+    jpeg.height = height;
+    jpeg.inSpace = JCS_RGB;
+    jpeg.fileSpace = JCS_YCbCr;
     jpeg.lumaSampling = sampling;
     jpeg.restartRows = stripRows < height ? stripRows : 0;
     for (int y = 0; y < height; ++y) {
