@@ -152,6 +152,8 @@ struct TiffLayout {
   std::uint16_t bits = 0;
   std::uint16_t samples = 0;
   std::uint16_t photometric = 0;
+  std::uint16_t compression = COMPRESSION_NONE;
+  std::uint16_t planar = PLANARCONFIG_CONTIG;
   Kind kind = Kind::Other;
   int alphaSample = -1;  // index of the alpha sample in a pixel, -1 for none
   bool associatedAlpha = false;
@@ -160,13 +162,13 @@ struct TiffLayout {
 
 TiffLayout ReadLayout(TIFF* tif) {
   TiffLayout l;
-  std::uint16_t planar = PLANARCONFIG_CONTIG;
   std::uint16_t format = SAMPLEFORMAT_UINT;
   TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &l.width);
   TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &l.height);
   TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &l.bits);
   TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &l.samples);
-  TIFFGetFieldDefaulted(tif, TIFFTAG_PLANARCONFIG, &planar);
+  TIFFGetFieldDefaulted(tif, TIFFTAG_PLANARCONFIG, &l.planar);
+  TIFFGetFieldDefaulted(tif, TIFFTAG_COMPRESSION, &l.compression);
   TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLEFORMAT, &format);
   if (!TIFFGetField(tif, TIFFTAG_PHOTOMETRIC, &l.photometric)) return l;
   l.orientation = ReadOrientation(tif);
@@ -181,7 +183,11 @@ TiffLayout ReadLayout(TIFF* tif) {
     l.associatedAlpha = extraTypes[0] == EXTRASAMPLE_ASSOCALPHA;
   }
 
-  if (format != SAMPLEFORMAT_UINT || (planar != PLANARCONFIG_CONTIG && l.samples > 1)) return l;
+  // Old-style JPEG images are only ever decoded whole through libtiff's
+  // RGBA decoding (see DecodeRgba).
+  if (format != SAMPLEFORMAT_UINT || (l.planar != PLANARCONFIG_CONTIG && l.samples > 1) ||
+      l.compression == COMPRESSION_OJPEG)
+    return l;
   const bool wholeBytes = l.bits == 8 || l.bits == 16;
   switch (l.photometric) {
     case PHOTOMETRIC_MINISBLACK:
@@ -244,17 +250,13 @@ std::uint64_t MaxExpansion(std::uint16_t compression) {
 // Whether the strips or tiles, as far as they lie in the file, are long
 // enough for the declared picture in their compression.
 bool DataCanHoldPicture(TIFF* tif, const TiffLayout& l, long long fileSize) {
-  std::uint16_t compression = COMPRESSION_NONE;
-  std::uint16_t planar = PLANARCONFIG_CONTIG;
-  TIFFGetFieldDefaulted(tif, TIFFTAG_COMPRESSION, &compression);
-  TIFFGetFieldDefaulted(tif, TIFFTAG_PLANARCONFIG, &planar);
-  const std::uint64_t expansion = MaxExpansion(compression);
+  const std::uint64_t expansion = MaxExpansion(l.compression);
   if (expansion == 0) return true;
   const bool tiled = TIFFIsTiled(tif);
   const std::uint32_t pieces = tiled ? TIFFNumberOfTiles(tif) : TIFFNumberOfStrips(tif);
   const std::uint64_t needed = tiled ? std::uint64_t(TIFFTileSize64(tif)) * pieces
                                      : std::uint64_t(TIFFVStripSize64(tif, l.height)) *
-                                           (planar == PLANARCONFIG_SEPARATE ? l.samples : 1);
+                                           (l.planar == PLANARCONFIG_SEPARATE ? l.samples : 1);
   const auto size = std::uint64_t(fileSize);
   std::uint64_t stored = 0;
   for (std::uint32_t i = 0; i < pieces && stored * expansion < needed; ++i) {
@@ -413,9 +415,7 @@ bool DecodeRgba(TIFF* tif, const TiffLayout& l, PackedImage* image) {
   // Ask for the file's own orientation, so that libtiff turns nothing and
   // the bands come out as stored; they are placed like decoded rows.
   rgba.req_orientation = rgba.orientation;
-  std::uint16_t compression = COMPRESSION_NONE;
-  TIFFGetFieldDefaulted(tif, TIFFTAG_COMPRESSION, &compression);
-  const bool whole = compression == COMPRESSION_OJPEG;
+  const bool whole = l.compression == COMPRESSION_OJPEG;
   const std::uint32_t bandRows = whole ? l.height : std::min(kRgbaBandRows, l.height);
   bool ok = rgba.width == l.width && rgba.height == l.height &&
             (!whole || std::uint64_t(l.width) * l.height * 4 <= kMaxWholeRgbaBytes) &&
