@@ -7,8 +7,13 @@
 // strength 1..5). The custom filter has no mode.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
+
+#include "filters/blur/blurpreview.h"
+#include "filters/common/dialogmodes.h"
+#include "platform/core/wintypes.h"
 
 namespace blur {
 
@@ -44,5 +49,40 @@ inline int CustomProgressUpper(int height) { return 2 * height; }
 // to the first other character, 0 when there is no number. Digits beyond
 // the int range wrap modulo 2^32 (only the low 16 bits of a weight count).
 int DecimalValue(std::string_view text);
+
+// ---- the mode tables -------------------------------------------------------------
+// What each mode shows and how the slider positions become its method's
+// arguments; the handler, the dialog and the preview read the same row.
+
+enum BlurModeId { kBlur = 1, kSharpen = 2, kStrongBlur = 3, kGaussianBlur = 4 };
+
+struct BlurArgs {
+  Convolution convolution{};  // blur, sharpen; strong blur: the level-5 kernel
+  int level = 0;              // blur, sharpen, strong blur
+  int passes = 0;             // strong blur
+  double sigma = 0;           // gaussian blur
+};
+using BlurPositions = std::array<int, 1>;
+// preview(in, out, width, height, args, progress) over preview buffers.
+using BlurMode =
+    DialogMode<1, BlurArgs (*)(const BlurPositions&),
+               void (*)(const BYTE* in, BYTE* out, int width, int height, const BlurArgs&, IPreviewProgress*)>;
+const BlurMode* FindBlurMode(int mode);
+BlurArgs ConvertBlur(int mode, int position);
+
+enum UnsharpModeId { kUnsharpMask = 4, kFlow = 5 };
+
+struct UnsharpArgs {
+  Convolution convolution{};  // unsharp: the blur kernel of the radius
+  float amount = 0;           // unsharp
+  int direction = 0;          // flow
+  int strength = 0;           // flow
+};
+using UnsharpPositions = std::array<int, 2>;
+using UnsharpMode =
+    DialogMode<2, UnsharpArgs (*)(const UnsharpPositions&),
+               void (*)(const BYTE* in, BYTE* out, int width, int height, const UnsharpArgs&, IPreviewProgress*)>;
+const UnsharpMode* FindUnsharpMode(int mode);
+UnsharpArgs ConvertUnsharp(int mode, const UnsharpPositions& positions);
 
 }  // namespace blur

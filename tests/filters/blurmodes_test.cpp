@@ -61,4 +61,53 @@ TEST(BlurModes, DecimalValueReadsLikeTheCLibrary) {
   for (const Case& c : cases) EXPECT_EQ(blur::DecimalValue(c.text), c.value) << "'" << c.text << "'";
 }
 
+// Each dialog opens at the low end of its range; the rows give the titles,
+// the captions and read-outs, and turn positions into the arguments.
+TEST(BlurModes, BlurDialogRows) {
+  struct Case {
+    int mode;
+    const char* title;
+    int minimum, maximum, start;
+  } cases[] = {{1, "ぼかし", 1, 5, 1}, {2, "シャープ", 1, 5, 1}, {3, "ぼかし強", 1, 5, 1}, {4, "ガウスぼかし", 3, 100, 3}};
+  for (const Case& c : cases) {
+    const blur::BlurMode* row = blur::FindBlurMode(c.mode);
+    ASSERT_NE(row, nullptr) << c.mode;
+    EXPECT_STREQ(row->title, c.title);
+    EXPECT_EQ(row->sliders[0].minimum, c.minimum);
+    EXPECT_EQ(row->sliders[0].maximum, c.maximum);
+    EXPECT_EQ(row->sliders[0].start, c.start);
+  }
+  EXPECT_EQ(blur::FindBlurMode(5), nullptr);
+  EXPECT_EQ(blur::ConvertBlur(1, 3).convolution.kernel, blur::BlurKernel(3));
+  EXPECT_EQ(blur::ConvertBlur(2, 4).convolution.divisor, 2);
+  const blur::BlurArgs strong = blur::ConvertBlur(3, 2);
+  EXPECT_EQ(strong.convolution.kernel, blur::BlurKernel(5));
+  EXPECT_EQ(strong.passes, 3);
+  EXPECT_EQ(blur::ConvertBlur(4, 30).sigma, 30.0);
+}
+
+// The unsharp amount comes from slider 2's position, whether the mouse or
+// the keyboard moved it; the flow reads its direction and strength.
+TEST(BlurModes, UnsharpDialogRows) {
+  const blur::UnsharpMode* unsharp = blur::FindUnsharpMode(4);
+  const blur::UnsharpMode* flow = blur::FindUnsharpMode(5);
+  ASSERT_TRUE(unsharp && flow);
+  EXPECT_STREQ(unsharp->title, "アンシャープマスク");
+  EXPECT_STREQ(unsharp->sliders[0].caption, "半径");
+  EXPECT_STREQ(unsharp->sliders[1].caption, "適用");
+  EXPECT_EQ(unsharp->sliders[1].maximum, 40);
+  EXPECT_EQ(unsharp->sliders[1].readOut(1), "10%");
+  EXPECT_STREQ(flow->title, "流れるように");
+  EXPECT_STREQ(flow->sliders[0].caption, "角度");
+  EXPECT_STREQ(flow->sliders[1].caption, "強度");
+  EXPECT_EQ(flow->sliders[0].maximum, 9);
+  EXPECT_EQ(flow->sliders[0].readOut(2), "25°");
+  const blur::UnsharpArgs a = blur::ConvertUnsharp(4, {5, 23});
+  EXPECT_EQ(a.convolution.kernel, blur::BlurKernel(5));
+  EXPECT_EQ(a.amount, float(23 * 0.1));
+  const blur::UnsharpArgs f = blur::ConvertUnsharp(5, {3, 4});
+  EXPECT_EQ(f.direction, 3);
+  EXPECT_EQ(f.strength, 4);
+}
+
 }  // namespace
