@@ -155,8 +155,8 @@ void CLumivaneApp::OnAppAbout() {
 }
 
 QPrinter& SharedPrinter() {
-  // Printer units follow the screen's, so a page shows the view as on screen.
+  // At the printer's own resolution: the view's picture is scaled up to it.
   // Kept until the process ends (never destroyed after the application).
-  static QPrinter* printer = new QPrinter(QPrinter::ScreenResolution);
+  static QPrinter* printer = new QPrinter(QPrinter::HighResolution);
   return *printer;
 }
