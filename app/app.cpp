@@ -157,6 +157,7 @@ void CLumivaneApp::OnFileSave() {}
 
 void CLumivaneApp::OnFilePrintSetup() {
   QPageSetupDialog dialog(&SharedPrinter(), frame_);
+  UseModalDialogTitleBar(&dialog);
   dialog.exec();
 }
 

@@ -270,6 +270,7 @@ bool CLumivaneView::HasCapture() const { return capture_; }
 void CLumivaneView::OnFilePrint() {
   QPrinter& printer = SharedPrinter();
   QPrintDialog dialog(&printer, window());
+  UseModalDialogTitleBar(&dialog);
   if (dialog.exec() != QDialog::Accepted) return;
   Print(&printer);
 }
