@@ -39,7 +39,7 @@ constexpr DialogControl kUnsharpMask[] = {
 
 // The buttons and statics, the 121 weight edits laid out as the grid
 // (cell (r, c) at 20 + 25c, 22 + 20r), then the divisor and the rest.
-constexpr std::size_t kCustomControls = 4 + 121 + 7;
+constexpr std::size_t kCustomControls = 4 + 121 + 6;
 constexpr std::array<DialogControl, kCustomControls> CustomFilterControls() {
   std::array<DialogControl, kCustomControls> controls{};
   std::size_t n = 0;
@@ -57,6 +57,8 @@ constexpr std::array<DialogControl, kCustomControls> CustomFilterControls() {
   controls[n++] = ProgressBar(IDC_PROGRESS, 165, 179, 140, 8, kHiddenBar | kSmooth);
   controls[n++] = CheckBox("プレビュー", IDC_PREVIEW_CHECK, 193, 251, 46, 10);
   controls[n++] = GroupBox("", IDC_STATIC, 7, 7, 299, 269);
+  // A count that does not match the list leaves the build, not a control without text.
+  if (n != controls.size()) throw "the custom filter's control count";
   return controls;
 }
 constexpr std::array<DialogControl, kCustomControls> kCustomFilter = CustomFilterControls();
