@@ -1,6 +1,7 @@
 #include "filters/mosaic/circlemosaicdlg.h"
 
 #include "filters/mosaic/circlemosaic.h"
+#include "res/resource_mosaic.h"
 
 CCircleMosaicDlg::CCircleMosaicDlg(QWidget* parent) : CPreviewDlg(IDD_CIRCLE_MOSAIC, parent) {
   DeclareSlider(IDC_SLIDER1, IDC_VALUE1);

@@ -1,6 +1,7 @@
 #include "filters/tone/singlehuedlg.h"
 
 #include "filters/tone/tonepreview.h"
+#include "res/resource_colorfilter.h"
 
 CSingleHueDlg::CSingleHueDlg(QWidget* parent) : CPreviewDlg(IDD_SINGLE_HUE, parent, PreviewVariant::kThumbnailOnly) {
   DeclareSlider(IDC_SLIDER1, IDC_VALUE1);

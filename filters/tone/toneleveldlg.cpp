@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "filters/tone/tonepreview.h"
+#include "res/resource_tone.h"
 
 namespace {
 struct LevelMode {

@@ -4,6 +4,7 @@
 
 #include "platform/ui/dialog.h"
 #include "res/dialogs.h"
+#include "res/resource_mosaic.h"
 
 TEST(DialogTemplates, LookupByIdAndConsistency) {
   struct Case {
