@@ -11,6 +11,11 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+#include <vector>
+
 
 #include "app/busyscope.h"
 #include "platform/core/file.h"
@@ -362,6 +367,12 @@ TEST_F(FrameTest, AFailedCommandEnablesTheWindowAndRestoresTheCursor) {
       {[&missing] { throw missing; }, FileErrorMessage(missing)},
       {[&full] { throw full; }, FileErrorMessage(full)},
       {[] { throw std::bad_alloc(); }, LoadResString(IDS_OUT_OF_MEMORY)},
+      // No exception's own English reaches the user.
+      {[] { std::vector<int>().reserve(std::size_t(-1)); }, LoadResString(IDS_OUT_OF_MEMORY)},
+      {[] { throw std::runtime_error("boom"); }, LoadResString(IDS_OUT_OF_MEMORY)},
+      {[] { throw 42; }, LoadResString(IDS_OUT_OF_MEMORY)},
+      {[] { throw std::filesystem::filesystem_error("remove", "/tmp/pmx_temp_5.tmp", std::error_code(EACCES, std::generic_category())); },
+       FileErrorMessage(CFileException(CFileException::generic, "/tmp/pmx_temp_5.tmp"))},
   };
   for (const Case& c : cases) {
     messages.messages.clear();
