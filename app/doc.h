@@ -1,6 +1,7 @@
 // The one document: the edited image, the snapshot history (undo, redo,
-// jumps), the file commands, compose mode, and every filter and edit
-// command's handler.
+// jumps), the file commands, compose mode, the filter-command template, and
+// the routing to the families' command targets (app/families.cpp), which
+// hold every filter and edit command's handler.
 #pragma once
 
 #include <functional>
@@ -131,7 +132,7 @@ class CLumivaneDoc : public CCmdTarget {
   // persists between showings, and the new-picture command reads it.
   std::unique_ptr<CFillDlg> fillDlg;
 
-  // The families' tables after the view, then the document's own.
+  // The families' tables in the list's order, then the document's own.
   bool OnCmdMsg(int id, CmdMsg msg, CCmdUI* ui) override;
 
  protected:
