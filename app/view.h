@@ -12,7 +12,7 @@
 
 class CLumivaneDoc;
 class CSurfaceWidget;
-class QPrinter;
+class QPaintDevice;
 
 // What the view shows (its displayMode): one plane, or the image.
 constexpr int kShowBase = 1;   // the base plane (the background)
@@ -66,8 +66,10 @@ class CLumivaneView : public QAbstractScrollArea, public CCmdTarget {
   void OnMouseMove(UINT flags, CPoint point);
   void OnLButtonUp(UINT flags, CPoint point);
 
-  // Prints one page: OnDraw on the printer.
-  void Print(QPrinter* printer);
+  // Prints one page on a printer (or any paint device): what OnDraw paints
+  // over the client area, scaled to the page's resolution and fitted to
+  // the page.
+  void Print(QPaintDevice* page);
 
  protected:
   DECLARE_COMMAND_MAP()
