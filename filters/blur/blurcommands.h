@@ -1,18 +1,22 @@
-// The blur family's command handlers: blur, sharpen, strong blur, gaussian
-// blur, unsharp mask, flow and the custom filter. Each runs its dialog and
-// its image work through the filter-command template; only OK goes on.
+// The blur family's commands: blur, sharpen, strong blur, gaussian blur,
+// unsharp mask, flow and the custom filter. Each runs its dialog and its
+// image work through the filter-command template; only OK goes on.
 #pragma once
 
-class CLumivaneDoc;
+#include "app/familycommands.h"
 
-namespace blur {
+class CBlurCommands : public CFamilyCommands {
+ public:
+  using CFamilyCommands::CFamilyCommands;
 
-void OnFilterBlur(CLumivaneDoc& doc);
-void OnFilterSharpen(CLumivaneDoc& doc);
-void OnFilterStrongBlur(CLumivaneDoc& doc);
-void OnFilterGaussianBlur(CLumivaneDoc& doc);
-void OnFilterUnsharpMask(CLumivaneDoc& doc);
-void OnFilterFlowBlur(CLumivaneDoc& doc);
-void OnFilterCustom(CLumivaneDoc& doc);
+  void OnFilterBlur();
+  void OnFilterSharpen();
+  void OnFilterStrongBlur();
+  void OnFilterGaussianBlur();
+  void OnFilterUnsharpMask();
+  void OnFilterFlowBlur();
+  void OnFilterCustom();
 
-}  // namespace blur
+ protected:
+  DECLARE_COMMAND_MAP()
+};

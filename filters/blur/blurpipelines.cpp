@@ -39,3 +39,5 @@ void FlowBlur(CPmImage& image, int direction, int strength) {
 }
 
 }  // namespace blur
+
+void CPmImage::ApplyGaussianBlur(double sigma) { blur::GaussianBlur(*this, sigma); }

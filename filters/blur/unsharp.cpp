@@ -70,3 +70,7 @@ void UnsharpMask(CPmImage& image, const short* kernel, int side, int divisor, fl
 }
 
 }  // namespace blur
+
+void CPmImage::ApplyUnsharpMask(const short* kernel, int side, int divisor, float amount) {
+  blur::UnsharpMask(*this, kernel, side, divisor, amount);
+}

@@ -4,9 +4,9 @@
 // Cancel (or any end but OK) leaves everything as it was.
 #include <QtTest/QTest>
 
-#include "filters/blur/blurcommands.h"
 #include "filters/blur/blurkernels.h"
 #include "filters/blur/blurmethods.h"
+#include "res/commands.h"
 #include "res/resource_blur.h"
 #include "tests/app/command_fixture.h"
 
@@ -15,8 +15,6 @@ namespace {
 constexpr int kWidth = 13;
 constexpr int kHeight = 12;
 const std::string kOpened = "ファイルを開く（picture.bmp）";
-
-using Handler = void (*)(CLumivaneDoc&);
 
 // Sets the sliders from IDC_SLIDER1 on (as the keyboard would: no release)
 // and the texts, then presses OK.
@@ -36,8 +34,8 @@ class BlurCommandTest : public CommandTest {
     OpenPicture(kWidth, kHeight, 5);
   }
 
-  void Run(Handler handler, const std::function<void(CDialog&)>& script) {
-    Record([&] { handler(*doc); }, script);
+  void Send(int id, const std::function<void(CDialog&)>& script) {
+    Record([&] { frame->SendCommand(id); }, script);
   }
 };
 
@@ -48,7 +46,7 @@ TEST_F(BlurCommandTest, EachCommandRunsItsMethodWithTheDialogsValuesAsOneStep) {
   weights[0] = 3;
   weights[120] = -1;
   struct Case {
-    Handler handler;
+    int id;
     const char* name;
     std::function<void(CDialog&)> answer;
     std::function<void(CPmImage&)> method;
@@ -56,27 +54,27 @@ TEST_F(BlurCommandTest, EachCommandRunsItsMethodWithTheDialogsValuesAsOneStep) {
     int methodSteps;
   };
   const Case cases[] = {
-      {blur::OnFilterBlur, "ぼかし", Answer({3}), [](CPmImage& i) { i.Convolve(blur::BlurKernel(3), 7, 264); },
+      {ID_FILTER_BLUR, "ぼかし", Answer({3}), [](CPmImage& i) { i.Convolve(blur::BlurKernel(3), 7, 264); },
        2 * kHeight, kHeight - 6},
-      {blur::OnFilterSharpen, "シャープ", Answer({5}), [](CPmImage& i) { i.Convolve(blur::SharpenKernel(5), 3, 1); },
+      {ID_FILTER_SHARPEN, "シャープ", Answer({5}), [](CPmImage& i) { i.Convolve(blur::SharpenKernel(5), 3, 1); },
        2 * kHeight, kHeight - 2},
-      {blur::OnFilterStrongBlur, "ぼかし強", Answer({2}), [](CPmImage& i) { blur::StrongBlur(i, 2); },
+      {ID_FILTER_STRONG_BLUR, "ぼかし強", Answer({2}), [](CPmImage& i) { blur::StrongBlur(i, 2); },
        4 * kHeight, 3 * (kHeight - 10)},
-      {blur::OnFilterGaussianBlur, "ガウスぼかし", Answer({4}), [](CPmImage& i) { blur::GaussianBlur(i, 4); },
+      {ID_FILTER_GAUSSIAN_BLUR, "ガウスぼかし", Answer({4}), [](CPmImage& i) { blur::GaussianBlur(i, 4); },
        kWidth + 2 * kHeight, kWidth + kHeight},
-      {blur::OnFilterUnsharpMask, "アンシャープマスク", Answer({2, 33}),
+      {ID_FILTER_UNSHARP_MASK, "アンシャープマスク", Answer({2, 33}),
        [](CPmImage& i) { blur::UnsharpMask(i, blur::BlurKernel(2), 5, 156, float(33 * 0.1)); }, 2 * kHeight,
        kHeight - 4},
-      {blur::OnFilterFlowBlur, "流れるように", Answer({7, 3}), [](CPmImage& i) { blur::FlowBlur(i, 7, 3); },
+      {ID_FILTER_FLOW_BLUR, "流れるように", Answer({7, 3}), [](CPmImage& i) { blur::FlowBlur(i, 7, 3); },
        5 * kHeight, 4 * (kHeight - 10)},
-      {blur::OnFilterCustom, "カスタムフィルタ", Answer({}, grid),
+      {ID_FILTER_CUSTOM, "カスタムフィルタ", Answer({}, grid),
        [&](CPmImage& i) { i.Convolve(blur::CustomCommandKernel(weights.data()).data(), 11, 2); }, 2 * kHeight,
        kHeight - 10},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::vector<BYTE> expected = AfterMethod(c.method);
-    Run(c.handler, c.answer);
+    Send(c.id, c.answer);
     EXPECT_EQ(History(), std::vector<std::string>({kOpened, c.name}));
     EXPECT_EQ(status, c.name);
     EXPECT_EQ(rangeUpper, c.rangeUpper);
@@ -93,13 +91,13 @@ TEST_F(BlurCommandTest, EachCommandRunsItsMethodWithTheDialogsValuesAsOneStep) {
 // Cancel, and a dialog ended any other way than OK, change nothing.
 TEST_F(BlurCommandTest, AnyEndButOkChangesNothing) {
   const std::vector<BYTE> picture = CurrentPlane(*doc->image);
-  const Handler handlers[] = {blur::OnFilterBlur,        blur::OnFilterSharpen,  blur::OnFilterStrongBlur,
-                              blur::OnFilterGaussianBlur, blur::OnFilterUnsharpMask, blur::OnFilterFlowBlur,
-                              blur::OnFilterCustom};
-  for (Handler handler : handlers)
+  const int ids[] = {ID_FILTER_BLUR,        ID_FILTER_SHARPEN,  ID_FILTER_STRONG_BLUR,
+                              ID_FILTER_GAUSSIAN_BLUR, ID_FILTER_UNSHARP_MASK, ID_FILTER_FLOW_BLUR,
+                              ID_FILTER_CUSTOM};
+  for (int id : ids)
     for (int end : {IDCANCEL, -1, 7}) {
       SCOPED_TRACE(end);
-      Run(handler, [end](CDialog& d) {
+      Send(id, [end](CDialog& d) {
         if (end == IDCANCEL)
           QTest::mouseClick(d.GetDlgItem(IDCANCEL)->GetWidget(), Qt::LeftButton);
         else
