@@ -148,9 +148,12 @@ struct PackedKernel {
     for (size_t n = 0; n < broadcast.size(); ++n) broadcast[n] = weights[n / 4];
     mirror.assign(size_t(size), -1);
     std::vector<bool> foldedAway(size_t(size), false);
+    auto zero = [&](int i) {
+      return std::all_of(&weights[size_t(i) * pairs], &weights[size_t(i + 1) * pairs], [](std::int32_t w) { return w == 0; });
+    };
     for (int i = 0; i < size - 1 - i; ++i)
-      if (std::equal(&weights[size_t(i) * pairs], &weights[size_t(i + 1) * pairs],
-                     &weights[size_t(size - 1 - i) * pairs])) {
+      if (!zero(i) && std::equal(&weights[size_t(i) * pairs], &weights[size_t(i + 1) * pairs],
+                                 &weights[size_t(size - 1 - i) * pairs])) {
         mirror[size_t(i)] = size - 1 - i;
         foldedAway[size_t(size - 1 - i)] = true;
       }
@@ -335,13 +338,40 @@ struct Span {
 
 // The pixels of one row of the in-place pass, left to right: each byte's
 // sum of the other rows and of the old values at and right of it, plus the
-// own row's weights on the bytes already written to its left.
+// own row's weights on the bytes already written to its left. w[d - 1] is
+// the weight of the pixel d to the left; the last R values of each channel
+// ride along in registers (the first ones left of the row are old values).
+template <int R, typename Finish>
+void FinishOwnRowFixed(BYTE* line, const std::int32_t* sums, int pixels, const int* w, Finish finish) {
+  int h[3][R];
+  for (int c = 0; c < 3; ++c)
+    for (int d = 1; d <= R; ++d) h[c][d - 1] = line[c - 3 * d];
+  for (int x = 0; x < pixels; ++x)
+    for (int c = 0; c < 3; ++c) {
+      std::int32_t sum = sums[3 * x + c];
+      for (int d = 0; d < R; ++d) sum = WrapAdd(sum, w[d] * h[c][d]);
+      const BYTE v = finish(sum);
+      line[3 * x + c] = v;
+      for (int d = R - 1; d > 0; --d) h[c][d] = h[c][d - 1];
+      h[c][0] = v;
+    }
+}
+
 template <typename Finish>
-void FinishOwnRow(BYTE* line, const std::int32_t* sums, int count, const std::vector<std::pair<int, int>>& ownLeft,
-                  Finish finish) {
+void FinishOwnRow(BYTE* line, const std::int32_t* sums, int count, const std::vector<int>& w, Finish finish) {
+  const int pixels = count / 3;
+  switch (w.size()) {
+    case 1: return FinishOwnRowFixed<1>(line, sums, pixels, w.data(), finish);
+    case 2: return FinishOwnRowFixed<2>(line, sums, pixels, w.data(), finish);
+    case 3: return FinishOwnRowFixed<3>(line, sums, pixels, w.data(), finish);
+    case 4: return FinishOwnRowFixed<4>(line, sums, pixels, w.data(), finish);
+    case 5: return FinishOwnRowFixed<5>(line, sums, pixels, w.data(), finish);
+    default: break;
+  }
+  const int r = int(w.size());
   for (int k = 0; k < count; ++k) {
     std::int32_t sum = sums[k];
-    for (const auto& [offset, weight] : ownLeft) sum = WrapAdd(sum, weight * line[k + offset]);
+    for (int d = 1; d <= r; ++d) sum = WrapAdd(sum, w[size_t(d - 1)] * line[k - 3 * d]);
     line[k] = finish(sum);
   }
 }
@@ -362,10 +392,12 @@ void ConvolveOverInterior(BYTE* plane, int width, int height, const short* kerne
   PairedRows rows(plane, width, size);
   std::vector<const std::int32_t*> window(size_t(size), nullptr);
   std::vector<std::int32_t> sums(static_cast<std::size_t>(count)), folded;
-  // The own row's weights left of the pixel, which read this pass's output.
-  std::vector<std::pair<int, int>> ownLeft;  // column offset in bytes, weight
-  for (int j = 0; j < radius; ++j)
-    if (kernel[radius * size + j] != 0) ownLeft.push_back({3 * (j - radius), kernel[radius * size + j]});
+  // The own row's weights left of the pixel, which read this pass's
+  // output: ownLeft[d - 1] for the pixel d to the left, up to the farthest
+  // one that is not 0.
+  std::vector<int> ownLeft;
+  for (int d = 1; d <= radius; ++d) ownLeft.push_back(kernel[radius * size + radius - d]);
+  while (!ownLeft.empty() && ownLeft.back() == 0) ownLeft.pop_back();
   const double exactDivisor = divisor;
   // With no negative weight, a positive divisor and weights summing to at
   // most (2^31 - 1) / 255, every sum is a true sum in 0..2^31 - 1.
