@@ -1,9 +1,19 @@
 #include "filters/tone/tonepreview.h"
 
+#include "engine/pixelmap.h"
 #include "engine/pmimage.h"
 #include "filters/tone/tonepixel.h"
 
 namespace tone {
+namespace {
+// A preview routine runs its command's pixel routine in place over the
+// buffer, with the command's loop.
+template <class PixelFn>
+void MapBuffer(BYTE* buffer, int width, int height, const PixelFn& fn) {
+  const BufferView rows(buffer, width, height);
+  MapPixels(rows, rows, fn, RowSteps::kNone);
+}
+}  // namespace
 
 void PreviewColorBalance(BYTE* buffer, int width, int height, short red, short green, short blue) {
   MapBuffer(buffer, width, height, OffsetMaps(blue, green, red));
@@ -49,7 +59,7 @@ void PreviewSingleHue(BYTE* buffer, int width, int height, int hue) {
 }
 
 std::array<std::int64_t, 3> ColorAverageMeans(const CPmImage& image) {
-  return ChannelMeans(image.basePixels, image.width, image.height);
+  return ChannelMeans(image.View(image.basePixels));
 }
 
 void PreviewColorAdjust(BYTE* buffer, int width, int height, int mode, int position1, int position2, int position3,
