@@ -71,6 +71,9 @@ struct ChannelTables {
   }
 };
 
+// Adds an offset per channel with OffsetByte.
+ChannelTables OffsetTables(int blue, int green, int red);
+
 inline void MapChannels(PixelRows<const BYTE> source, PixelRows<BYTE> target, const ChannelTables& tables,
                         RowSteps steps) {
   MapPixels(source, target, tables, steps);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/core/wintypes.h"
 
@@ -28,3 +29,10 @@ inline BYTE LimitToByte(double value) {
 
 // An integer result limited to 0..255.
 inline BYTE ClampToByte(int value) { return BYTE(std::clamp(value, 0, 255)); }
+
+// byte + offset in 16-bit signed arithmetic (the sum wraps to -32768..32767),
+// limited to 0..255.
+inline BYTE OffsetByte(BYTE value, int offset) {
+  const std::int16_t sum = std::int16_t(std::uint16_t(value + offset));
+  return BYTE(std::clamp<std::int16_t>(sum, 0, 255));
+}

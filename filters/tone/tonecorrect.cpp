@@ -9,7 +9,7 @@
 #include "filters/tone/tonepixel.h"
 
 void CPmImage::ApplyColorBalance(short red, short green, short blue) {
-  MapChannels(View(basePixels), EnsurePlane(pixels), tone::OffsetMaps(blue, green, red), RowSteps::kEach);
+  MapChannels(View(basePixels), EnsurePlane(pixels), OffsetTables(blue, green, red), RowSteps::kEach);
 }
 
 void CPmImage::ApplyBrightness(short amount) { ApplyColorBalance(amount, amount, amount); }
@@ -22,7 +22,7 @@ void CPmImage::ApplyHueSaturation(short hue, short saturation, short luminance) 
 void CPmImage::ColorAverage(BYTE red, BYTE green, BYTE blue) {
   const auto mean = ChannelMeans(View(basePixels));
   MapChannels(View(basePixels), EnsurePlane(overPixels),
-              tone::OffsetMaps(int(blue - mean[0]), int(green - mean[1]), int(red - mean[2])), RowSteps::kNone);
+              OffsetTables(int(blue - mean[0]), int(green - mean[1]), int(red - mean[2])), RowSteps::kNone);
   overChanged = TRUE;
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <vector>
 
 #include "engine/huesat.h"
@@ -16,18 +15,8 @@ constexpr double kDegreesToRadians = 0.005555555555555556;  // 1/180, applied af
 constexpr double kInverse255 = 0.00392156862745098;
 }  // namespace
 
-BYTE OffsetByte(BYTE value, int offset) {
-  const std::int16_t sum = std::int16_t(std::uint16_t(value + offset));
-  return BYTE(std::clamp<std::int16_t>(sum, 0, 255));
-}
-
-ChannelTables OffsetMaps(int blue, int green, int red) {
-  const int offsets[3] = {blue, green, red};
-  return ChannelTables::PerChannel([&](int c, int v) { return OffsetByte(BYTE(v), offsets[c]); });
-}
-
 ChannelTables CmyMaps(short cyan, short magenta, short yellow) {
-  return OffsetMaps(cyan + magenta - 3 * yellow, cyan + yellow - 3 * magenta, magenta + yellow - 3 * cyan);
+  return OffsetTables(cyan + magenta - 3 * yellow, cyan + yellow - 3 * magenta, magenta + yellow - 3 * cyan);
 }
 
 bool IsLevelsChannel(int channel) { return channel >= 0 && channel <= 3; }

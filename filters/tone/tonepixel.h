@@ -13,10 +13,6 @@ namespace tone {
 // Filters whose every output byte depends only on the same channel's input
 // byte, tabulated from their formulas.
 
-// byte + offset in 16-bit signed arithmetic, limited to 0..255.
-BYTE OffsetByte(BYTE value, int offset);
-// Adds an offset per channel, limited to 0..255.
-ChannelTables OffsetMaps(int blue, int green, int red);
 // The offsets of the CMY balance: B + c + m - 3y, G + c + y - 3m, R + m + y - 3c.
 ChannelTables CmyMaps(short cyan, short magenta, short yellow);
 

@@ -16,7 +16,7 @@ void MapBuffer(BYTE* buffer, int width, int height, const PixelFn& fn) {
 }  // namespace
 
 void PreviewColorBalance(BYTE* buffer, int width, int height, short red, short green, short blue) {
-  MapBuffer(buffer, width, height, OffsetMaps(blue, green, red));
+  MapBuffer(buffer, width, height, OffsetTables(blue, green, red));
 }
 
 void PreviewBrightness(BYTE* buffer, int width, int height, short amount) {
@@ -33,7 +33,7 @@ void PreviewHueSaturation(BYTE* buffer, int width, int height, short hue, short 
 
 void PreviewColorAverage(BYTE* buffer, int width, int height, BYTE red, BYTE green, BYTE blue,
                          const std::array<std::int64_t, 3>& means) {
-  MapBuffer(buffer, width, height, OffsetMaps(int(blue - means[0]), int(green - means[1]), int(red - means[2])));
+  MapBuffer(buffer, width, height, OffsetTables(int(blue - means[0]), int(green - means[1]), int(red - means[2])));
 }
 
 void PreviewGamma(BYTE* buffer, int width, int height, double red, double green, double blue) {
