@@ -1,10 +1,11 @@
-// Runs a filter with a progress frame of its own, and the same filter's
-// preview routine, on a few pixels, and checks every byte. Exits 0 when
-// all are right.
+// Runs a filter with a progress frame of its own, a dialog's conversion of
+// its slider to a method's arguments, and a preview routine, on a few
+// pixels, and checks every byte. Exits 0 when all are right.
 #include <cstdio>
 #include <vector>
 
 #include "engine/pmimage.h"
+#include "filters/tone/tonemodes.h"
 #include "filters/tone/tonepreview.h"
 #include "platform/core/progress.h"
 
@@ -51,6 +52,14 @@ int main() {
       const BYTE* p = image.pixels + r * image.Stride() + 3 * x;
       Expect(p[0] == 255 && p[1] == 155 && p[2] == 55, "inverted pixel");
     }
+
+  // Contrast 100 as the tone-level dialog converts it: inputs 100..155
+  // stretched to 0..255 (red 100, green 128, blue 155 become 0, 129, 255).
+  const tone::LevelsArgs contrast = tone::ConvertToneLevel(tone::kContrast, 100).levels;
+  Expect(contrast.inLow == 100 && contrast.inHigh == 155, "contrast converted to levels");
+  CPmImage pixel(1, 1, 100, 128, 155);
+  pixel.ApplyLevels(contrast.outLow, contrast.outHigh, contrast.inLow, contrast.inHigh, contrast.channel);
+  Expect(pixel.pixels[0] == 255 && pixel.pixels[1] == 129 && pixel.pixels[2] == 0, "contrast applied");
 
   // The brightness preview over a preview buffer (blue, green, red).
   std::vector<BYTE> buffer{0, 100, 200, 10, 20, 30};
