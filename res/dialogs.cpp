@@ -1,15 +1,21 @@
 #include "res/dialogs.h"
 
 namespace {
-// Every file's templates; a new family file adds its function here.
 using TableFn = std::span<const DialogTemplate> (*)();
+}  // namespace
+
+// Every res/dialog_<name>.cpp defines one <Name>DialogTemplates(); the build
+// lists them in dialog_tables.inc as DIALOGS(<Name>) lines, so a family's
+// templates need no line here.
+#define DIALOGS(name) std::span<const DialogTemplate> name##DialogTemplates();
+#include "res/dialog_tables.inc"
+#undef DIALOGS
+
+namespace {
 constexpr TableFn kTables[] = {
-    SaveOptionDialogTemplates,
-    MosaicDialogTemplates,
-    FrameDialogTemplates,
-    DocumentDialogTemplates,
-    ColorFilterDialogTemplates,
-    ToneDialogTemplates,
+#define DIALOGS(name) name##DialogTemplates,
+#include "res/dialog_tables.inc"
+#undef DIALOGS
 };
 }  // namespace
 
