@@ -58,7 +58,7 @@ void RunUnsharpMode(CBlurCommands& family, int mode, const char* name, Planes pl
 }
 
 void ConvolveWith(CPmImage& image, const BlurArgs& a) {
-  image.Convolve(a.convolution.kernel, a.convolution.side, a.convolution.divisor);
+  image.Convolve(a.convolution.weights, a.convolution.side, a.convolution.divisor);
 }
 
 }  // namespace
@@ -81,7 +81,7 @@ void CBlurCommands::OnFilterGaussianBlur() {
 // The amount is the amount slider's position at OK, however it got there.
 void CBlurCommands::OnFilterUnsharpMask() {
   RunUnsharpMode(*this, kUnsharpMask, "アンシャープマスク", {}, [](CPmImage& image, const UnsharpArgs& a) {
-    image.ApplyUnsharpMask(a.convolution.kernel, a.convolution.side, a.convolution.divisor, a.amount);
+    image.ApplyUnsharpMask(a.convolution.weights, a.convolution.side, a.convolution.divisor, a.amount);
   });
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/blurkernel.h"
+
 namespace blur {
 namespace {
 
@@ -39,23 +41,11 @@ constexpr short kBlur4[] = {
     3, 4, 4, 5, 5, 5, 4, 4, 3,
     2, 3, 4, 4, 4, 4, 4, 3, 2,
 };
-constexpr short kBlur5[] = {
-    1, 2, 2, 3, 3, 3, 3, 3, 2, 2, 1,
-    2, 2, 3, 4, 4, 4, 4, 4, 3, 2, 2,
-    2, 3, 4, 4, 5, 5, 5, 4, 4, 3, 2,
-    3, 4, 4, 5, 6, 6, 6, 5, 4, 4, 3,
-    3, 4, 5, 6, 7, 7, 7, 6, 5, 4, 3,
-    3, 4, 5, 6, 7, 8, 7, 6, 5, 4, 3,
-    3, 4, 5, 6, 7, 7, 7, 6, 5, 4, 3,
-    3, 4, 4, 5, 6, 6, 6, 5, 4, 4, 3,
-    2, 3, 4, 4, 5, 5, 5, 4, 4, 3, 2,
-    2, 2, 3, 4, 4, 4, 4, 4, 3, 2, 2,
-    1, 2, 2, 3, 3, 3, 3, 3, 2, 2, 1,
-};
 // clang-format on
 
-constexpr const short* kBlurKernels[] = {kBlur1, kBlur2, kBlur3, kBlur4, kBlur5};
-constexpr int kBlurDivisors[] = {64, 156, 264, 376, 472};
+// Level 5 is the engine's shared kernel, which every 11 x 11 blur uses.
+constexpr const short* kBlurKernels[] = {kBlur1, kBlur2, kBlur3, kBlur4, kBlurLevel5Weights};
+constexpr int kBlurDivisors[] = {64, 156, 264, 376, kBlurLevel5.divisor};
 
 int Level(int level) { return std::clamp(level, kMinLevel, kMaxLevel); }
 

@@ -52,10 +52,10 @@ BlurArgs StrongBlurArgs(const BlurPositions& p) {
 BlurArgs GaussianArgs(const BlurPositions& p) { return {.sigma = double(p[0])}; }
 
 void PreviewOnce(const BYTE* in, BYTE* out, int w, int h, const BlurArgs& a, IPreviewProgress* progress) {
-  PreviewConvolve(in, out, w, h, a.convolution.kernel, a.convolution.side, a.convolution.divisor, progress);
+  PreviewConvolve(in, out, w, h, a.convolution.weights, a.convolution.side, a.convolution.divisor, progress);
 }
 void PreviewPasses(const BYTE* in, BYTE* out, int w, int h, const BlurArgs& a, IPreviewProgress* progress) {
-  PreviewConvolveRepeated(in, out, w, h, a.convolution.kernel, a.convolution.side, a.convolution.divisor, a.passes,
+  PreviewConvolveRepeated(in, out, w, h, a.convolution.weights, a.convolution.side, a.convolution.divisor, a.passes,
                           progress);
 }
 void PreviewSigma(const BYTE* in, BYTE* out, int w, int h, const BlurArgs& a, IPreviewProgress*) {
@@ -79,7 +79,7 @@ UnsharpArgs UnsharpMaskArgs(const UnsharpPositions& p) {
 UnsharpArgs FlowArgs(const UnsharpPositions& p) { return {.direction = p[0], .strength = p[1]}; }
 
 void PreviewUnsharpArgs(const BYTE* in, BYTE* out, int w, int h, const UnsharpArgs& a, IPreviewProgress* progress) {
-  PreviewUnsharp(in, out, w, h, a.convolution.kernel, a.convolution.side, a.convolution.divisor, a.amount, progress);
+  PreviewUnsharp(in, out, w, h, a.convolution.weights, a.convolution.side, a.convolution.divisor, a.amount, progress);
 }
 // The flow kernel in the preview's storage: the buffer runs top-down.
 void PreviewFlow(const BYTE* in, BYTE* out, int w, int h, const UnsharpArgs& a, IPreviewProgress* progress) {

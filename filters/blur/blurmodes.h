@@ -11,17 +11,15 @@
 #include <string>
 #include <string_view>
 
+#include "engine/blurkernel.h"
 #include "filters/blur/blurpreview.h"
 #include "filters/common/dialogmodes.h"
 #include "platform/core/wintypes.h"
 
 namespace blur {
 
-struct Convolution {
-  const short* kernel;
-  int side;
-  int divisor;
-};
+// A kernel with its side and divisor, as the engine's convolutions take it.
+using Convolution = ConvolutionKernel;
 
 // Blur and unsharp radius: the blur kernel of the level.
 Convolution BlurConvolution(int level);

@@ -1,9 +1,11 @@
 // The gaussian blur and the two in-place pipelines over the image's planes.
 #include <cstring>
 
+#include "engine/blurkernel.h"
 #include "engine/pmimage.h"
 #include "filters/blur/blurkernels.h"
 #include "filters/blur/blurmethods.h"
+#include "filters/blur/blurmodes.h"
 #include "filters/blur/gaussian.h"
 #include "platform/core/progress.h"
 
@@ -23,7 +25,8 @@ void GaussianBlur(CPmImage& image, double sigma) {
 void StrongBlur(CPmImage& image, int level) {
   image.CopyCurrentToOver();
   if (!image.overPixels) return;  // no picture
-  for (int pass = 0; pass < level + 1; ++pass) image.ConvolveOver(BlurKernel(5), BlurSide(5), BlurDivisor(5));
+  for (int pass = 0; pass < StrongBlurPasses(level); ++pass)
+    image.ConvolveOver(kBlurLevel5.weights, kBlurLevel5.side, kBlurLevel5.divisor);
   image.CopyOverToCurrent();
   image.FreeOver();
 }
@@ -31,7 +34,7 @@ void StrongBlur(CPmImage& image, int level) {
 void FlowBlur(CPmImage& image, int direction, int strength) {
   image.CopyBaseToOver();
   if (!image.overPixels) return;  // no backup of the picture
-  for (int pass = 0; pass < strength + 1; ++pass)
+  for (int pass = 0; pass < FlowPasses(strength); ++pass)
     image.ConvolveOver(FlowKernel(direction, FlowStorage::kImage), kFlowSide, kFlowDivisor);
   image.FreeBase();
   image.CopyOverToCurrent();

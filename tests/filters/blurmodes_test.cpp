@@ -10,10 +10,10 @@ namespace {
 TEST(BlurModes, ConvolutionsOfTheLevels) {
   for (int level = 1; level <= 5; ++level) {
     const blur::Convolution b = blur::BlurConvolution(level), s = blur::SharpenConvolution(level);
-    EXPECT_EQ(b.kernel, blur::BlurKernel(level));
+    EXPECT_EQ(b.weights, blur::BlurKernel(level));
     EXPECT_EQ(b.side, 2 * level + 1);
     EXPECT_EQ(b.divisor, blur::BlurDivisor(level));
-    EXPECT_EQ(s.kernel, blur::SharpenKernel(level));
+    EXPECT_EQ(s.weights, blur::SharpenKernel(level));
     EXPECT_EQ(s.side, 3);
     EXPECT_EQ(s.divisor, 6 - level);
   }
@@ -78,10 +78,10 @@ TEST(BlurModes, BlurDialogRows) {
     EXPECT_EQ(row->sliders[0].start, c.start);
   }
   EXPECT_EQ(blur::FindBlurMode(5), nullptr);
-  EXPECT_EQ(blur::ConvertBlur(1, 3).convolution.kernel, blur::BlurKernel(3));
+  EXPECT_EQ(blur::ConvertBlur(1, 3).convolution.weights, blur::BlurKernel(3));
   EXPECT_EQ(blur::ConvertBlur(2, 4).convolution.divisor, 2);
   const blur::BlurArgs strong = blur::ConvertBlur(3, 2);
-  EXPECT_EQ(strong.convolution.kernel, blur::BlurKernel(5));
+  EXPECT_EQ(strong.convolution.weights, blur::BlurKernel(5));
   EXPECT_EQ(strong.passes, 3);
   EXPECT_EQ(blur::ConvertBlur(4, 30).sigma, 30.0);
 }
@@ -103,7 +103,7 @@ TEST(BlurModes, UnsharpDialogRows) {
   EXPECT_EQ(flow->sliders[0].maximum, 9);
   EXPECT_EQ(flow->sliders[0].readOut(2), "25°");
   const blur::UnsharpArgs a = blur::ConvertUnsharp(4, {5, 23});
-  EXPECT_EQ(a.convolution.kernel, blur::BlurKernel(5));
+  EXPECT_EQ(a.convolution.weights, blur::BlurKernel(5));
   EXPECT_EQ(a.amount, float(23 * 0.1));
   const blur::UnsharpArgs f = blur::ConvertUnsharp(5, {3, 4});
   EXPECT_EQ(f.direction, 3);
