@@ -55,6 +55,7 @@ void SetWorkerThreads(int count) {
 
 struct Phases {
   double total = 0, backup = 0, method = 0, rows = 0, snapshot = 0, redraw = 0;
+  double paints = 0;  // of the view, from the command's start
 };
 
 // Stands between the image code and the main frame: forwards every call,
@@ -239,7 +240,9 @@ class Program {
         break;  // nothing to repaint
       }
     }
-    return phases_->End(end, painted);
+    Phases phases = phases_->End(end, painted);
+    phases.paints = paints_.paints - before;
+    return phases;
   }
 
  private:
@@ -300,16 +303,17 @@ void Measure(Program& program, int threads, int repeats) {
 
   std::printf("\n%d thread%s, %d x %d in a 1600 x 1000 window, median of %d (ms)\n", threads, threads == 1 ? "" : "s",
               kWidth, kHeight, repeats);
-  std::printf("%-16s %8s %8s %8s %8s %8s %8s\n", "command", "total", "backup", "method", "rows", "snapshot", "redraw");
+  std::printf("%-16s %8s %8s %8s %8s %8s %8s %7s\n", "command", "total", "backup", "method", "rows", "snapshot", "redraw",
+              "paints");
   for (std::size_t c = 0; c < commands.size(); ++c) {
     auto median = [&](double Phases::*field) {
       std::vector<double> values;
       for (const Phases& p : runs[c]) values.push_back(p.*field);
       return Median(values);
     };
-    std::printf("%-16s %8.1f %8.1f %8.1f %8.1f %8.1f %8.1f\n", commands[c].name, median(&Phases::total),
+    std::printf("%-16s %8.1f %8.1f %8.1f %8.1f %8.1f %8.1f %7.0f\n", commands[c].name, median(&Phases::total),
                 median(&Phases::backup), median(&Phases::method), median(&Phases::rows), median(&Phases::snapshot),
-                median(&Phases::redraw));
+                median(&Phases::redraw), median(&Phases::paints));
   }
   std::fflush(stdout);
 }
