@@ -253,7 +253,11 @@ bool CMainFrame::PaceElapsed(std::chrono::steady_clock::time_point& then) {
 
 void CMainFrame::SetProgressPos(int pos) {
   // As the progress control does: a position outside the range is clamped.
+  const int previous = progressPos_;
   progressPos_ = std::clamp(pos, progressLower_, std::max(progressLower_, progressUpper_));
+  // Arriving at the end of the range is a drain point; staying there (an
+  // empty range, steps beyond the range) is not.
+  if (progressPos_ >= progressUpper_ && previous < progressUpper_) drainDue_ = true;
   if (!progress_) return;
   // During a command the bar is repainted at the ends of the range and
   // otherwise at the pace of the row steps; the position is always current.
@@ -289,9 +293,10 @@ void CMainFrame::SetStatusText(const std::string& text) { statusText_->setText(Q
 
 void CMainFrame::PumpMessages() {
   // Outside a command every call drains. A command's row steps drain at its
-  // first row, at the end of the range and otherwise at the pace of the
-  // interval: a drain per row costs more than many rows' work.
-  const bool due = !windowDisabled_ || drainDue_ || progressPos_ >= progressUpper_;
+  // first row, when the position arrives at the end of the range and
+  // otherwise at the pace of the interval: a drain per row costs more than
+  // many rows' work.
+  const bool due = !windowDisabled_ || drainDue_;
   if (!due && !PaceElapsed(lastDrain_)) {
     drainSkipped_ = true;
     return;

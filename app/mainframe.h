@@ -45,9 +45,10 @@ class CMainFrame : public QMainWindow, public CCmdTarget, public IProgressFrame 
   // While a command runs (the window disabled), its row steps are paced:
   // the position moves on every row, but the bar is repainted and the queue
   // drained at most once per kRowStepInterval of work, and always at the
-  // first row step, when the position reaches either end of the range, and
-  // before the window is enabled again when a drain was left out. The wait
-  // cursor is counted: only the outermost begin and end change it.
+  // first row step and when the position arrives at the end of the range;
+  // the bar is also repainted at either end. When a drain was left out, one
+  // more comes before the window is enabled again. The wait cursor is
+  // counted: only the outermost begin and end change it.
   using StepClock = std::function<std::chrono::steady_clock::time_point()>;
   static constexpr std::chrono::milliseconds kRowStepInterval{15};
   // The clock that paces the row steps (tests pass their own).
@@ -153,7 +154,7 @@ class CMainFrame : public QMainWindow, public CCmdTarget, public IProgressFrame 
   StepClock stepClock_ = [] { return std::chrono::steady_clock::now(); };
   std::chrono::steady_clock::time_point lastBarPaint_{};
   std::chrono::steady_clock::time_point lastDrain_{};
-  bool drainDue_ = true;      // the first row step of a command drains
+  bool drainDue_ = true;      // the next row step drains: a command's first, the end of the range
   bool drainSkipped_ = false;  // a row step since the last drain left it out
 };
 

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -390,20 +391,21 @@ TEST_F(FrameTest, RowStepsMoveEveryRowAndDrainAndRepaintAtTheEndsAndAtThePace) {
   std::vector<int> barValues;
   {
     CBusyScope busy;
-    for (int row = 1; row <= 10; ++row) {
+    for (int row = 1; row <= 12; ++row) {
       if (row == 5 || row == 7) clock.now += CMainFrame::kRowStepInterval - std::chrono::milliseconds(row == 7);
       probe.Post();
       const int delivered = probe.delivered;
       RowStep();
-      EXPECT_EQ(frame->GetProgressPos(), row);
+      EXPECT_EQ(frame->GetProgressPos(), std::min(row, 10));
       if (probe.delivered > delivered) drainedAt.push_back(row);
       barValues.push_back(Progress(*frame)->value());
     }
   }
-  // The first row, a full interval after it, and the end of the range; not
-  // a row less than an interval after the last drain.
+  // The first row, a full interval after it, and the arrival at the end of
+  // the range; not a row less than an interval after the last drain, nor
+  // the steps that stay at the end.
   EXPECT_EQ(drainedAt, (std::vector<int>{1, 5, 10}));
-  EXPECT_EQ(barValues, (std::vector<int>{1, 1, 1, 1, 5, 5, 5, 5, 5, 10}));
+  EXPECT_EQ(barValues, (std::vector<int>{1, 1, 1, 1, 5, 5, 5, 5, 5, 10, 10, 10}));
 
   // Outside a command every step drains and shows its position.
   frame->SetProgressRange(0, 10);
@@ -411,7 +413,7 @@ TEST_F(FrameTest, RowStepsMoveEveryRowAndDrainAndRepaintAtTheEndsAndAtThePace) {
   probe.Post();
   RowStep();
   frame->EnableMainWindow(true);
-  EXPECT_EQ(probe.delivered, 11);
+  EXPECT_EQ(probe.delivered, 13);
   EXPECT_EQ(Progress(*frame)->value(), 1);
 }
 
