@@ -6,7 +6,8 @@
 //   method    the image method (for open: reading and decoding the file)
 //   rows      time spent in the frame's row steps (bar, queue, cursor)
 //   snapshot  writing the new step's snapshot (undo/redo/jump: reading it)
-//   redraw    from the command's return to the repaint done
+//   redraw    the view's repaint: from the command's return to the repaint
+//             done, and a repaint that came inside the command
 //
 // Each command runs several times; the medians are printed, once with one
 // worker thread and once with all cores.
@@ -37,7 +38,6 @@
 #include "platform/core/uihooks.h"
 #include "platform/ui/profile.h"
 #include "res/commands.h"
-#include "tests/support/paint_counter.h"
 
 namespace {
 
@@ -145,6 +145,27 @@ class PhaseFrame : public IProgressFrame {
   Clock::duration frame_{};
 };
 
+// The application, timing the paint events of one widget (the view's
+// surface): a repaint may come inside the command, when its last drain
+// handles the invalidation, or after it.
+class TimingApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+
+  QObject* watched = nullptr;
+  int paints = 0;
+  Clock::duration paintTime{};
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    if (receiver != watched || event->type() != QEvent::Paint) return QApplication::notify(receiver, event);
+    const Clock::time_point t = Clock::now();
+    const bool result = QApplication::notify(receiver, event);
+    paintTime += Clock::now() - t;
+    ++paints;
+    return result;
+  }
+};
+
 // A photo-like picture: smooth shading with a little grain, so the JPEG
 // file is as large as a camera's.
 void PaintPhoto(CPmImage& image) {
@@ -176,7 +197,7 @@ class Program {
     static int argc = 1;
     static char name[] = "pm_command_phases";
     static char* argv[] = {name, nullptr};
-    application_ = std::make_unique<QApplication>(argc, argv);
+    application_ = std::make_unique<TimingApplication>(argc, argv);
     SetAppProfileFile(QDir(folder_.path()).filePath("profile.ini").toStdString());
     SetSaveOptionPrompts({[](JpegSaveOptions& o) {
                             o.quality = 90;
@@ -190,7 +211,7 @@ class Program {
     frame_->show();
     phases_ = std::make_unique<PhaseFrame>(frame_.get());
     SetProgressFrame(phases_.get());
-    frame_->GetActiveView()->viewport()->installEventFilter(&paints_);
+    application_->watched = frame_->GetActiveView()->viewport();
 
     CPmImage photo;
     photo.width = kWidth;
@@ -221,37 +242,42 @@ class Program {
   // waits for the repaint it asks for.
   Phases Run(int snapshotRows, const std::function<void()>& command) {
     QApplication::processEvents();
-    const int before = paints_.paints;
+    TimingApplication& app = *application_;
+    const int before = app.paints;
+    const Clock::duration paintedBefore = app.paintTime;
     phases_->Begin(snapshotRows);
     command();
     const Clock::time_point end = Clock::now();
+    // A repaint inside the command came in a frame call: it is redraw time.
+    const Clock::duration inside = app.paintTime - paintedBefore;
     Clock::time_point painted = end;
     // Until the view was painted and a further round paints nothing more.
     for (int idle = 0; idle < 3;) {
-      const int count = paints_.paints;
+      const int count = app.paints;
       QApplication::sendPostedEvents();
       QApplication::processEvents();
-      if (paints_.paints != count) {
+      if (app.paints != count) {
         painted = Clock::now();
         idle = 0;
-      } else if (paints_.paints != before) {
+      } else if (app.paints != before) {
         ++idle;
       } else if (Clock::now() - end > std::chrono::seconds(2)) {
         break;  // nothing to repaint
       }
     }
     Phases phases = phases_->End(end, painted);
-    phases.paints = paints_.paints - before;
+    phases.rows -= Ms(inside);
+    phases.redraw += Ms(inside);
+    phases.paints = app.paints - before;
     return phases;
   }
 
  private:
   QTemporaryDir folder_;
-  std::unique_ptr<QApplication> application_;
+  std::unique_ptr<TimingApplication> application_;
   std::unique_ptr<CLumivaneDoc> doc_;
   std::unique_ptr<CMainFrame> frame_;
   std::unique_ptr<PhaseFrame> phases_;
-  PaintCounter paints_;
   std::string jpeg_;
 };
 
