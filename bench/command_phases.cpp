@@ -48,10 +48,9 @@ constexpr int kHeight = 3000;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-// The number of threads the row-parallel methods use.
-void SetWorkerThreads(int count) {
-  (void)count;  // the runner's thread-count setting goes here
-}
+// The number of threads the row-parallel methods use: the one place where
+// the row runner's setting (SetRowThreads) is made.
+void SetWorkerThreads(int count) { (void)count; }
 
 struct Phases {
   double total = 0, backup = 0, method = 0, rows = 0, snapshot = 0, redraw = 0;
