@@ -9,6 +9,7 @@
 
 #include <array>
 
+#include "engine/pmimage.h"
 #include "filters/common/dialogmodes.h"
 #include "filters/mosaic/pile.h"
 
@@ -46,6 +47,9 @@ const PileMode* FindPileMode(int mode);
 PileArgs ConvertPile(const PileMode& row, const PilePositions& positions, int glossIndex);
 PileMethod ImageMethod(const PileMode& row, int glossIndex);
 PileMethod PreviewMethod(const PileMode& row, int glossIndex);
+
+// Runs the image method the method names, as the handlers call it.
+void ApplyPileMethod(CPmImage& image, PileMethod method, const PileArgs& args);
 
 // The preview of a mode's settings on a packed top-down buffer (out starts
 // as in); a mode the table does not have copies in.
