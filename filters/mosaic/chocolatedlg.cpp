@@ -7,13 +7,18 @@
 
 
 CChocolateDlg::CChocolateDlg(QWidget* parent) : CSliderColumnDlg(IDD_CHOCOLATE, parent) {
+  // Only a released thumb re-limits the depth; keyboard moves leave the
+  // limit stale. Bound before the sliders, whose own release binding (the
+  // repaint alone) would otherwise answer first.
+  for (int id : {IDC_SLIDER1, IDC_SLIDER2})
+    MapNotify(NM_RELEASEDCAPTURE, id, [this] {
+      LimitDepth();
+      OnSliderReleasedCapture();
+    });
   DeclareSliderColumn({{3, 300, 50}, {3, 300, 40}, {0, 20, 10}, {-255, 255, 50}, {1, 10, 1}},
                       {&sliderPos[0], &sliderPos[1], &sliderPos[2], &sliderPos[3], &sliderPos[4]}, sliders, readOuts,
                       true);
   DeclareRadioGroup({.first = IDC_RADIO1, .last = IDC_RADIO2, .result = &feed, .start = IDC_RADIO1});
-  // Only a released thumb re-limits the depth; keyboard moves leave the limit stale.
-  MapNotify(NM_RELEASEDCAPTURE, IDC_SLIDER1, [this] { LimitDepth(); });
-  MapNotify(NM_RELEASEDCAPTURE, IDC_SLIDER2, [this] { LimitDepth(); });
 }
 
 CChocolateDlg::~CChocolateDlg() = default;
