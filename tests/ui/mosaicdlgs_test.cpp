@@ -12,29 +12,13 @@
 #include "filters/mosaic/piledlg.h"
 #include "filters/mosaic/pilemodes.h"
 #include "filters/mosaic/twilldlg.h"
-#include "tests/engine/plane_fixture.h"
 #include "tests/ui/dialog_driver.h"
+#include "tests/ui/preview_image_fixture.h"
 
 namespace {
 
-class MosaicDlgTest : public testing::Test {
+class MosaicDlgTest : public PreviewImageTest {
  protected:
-  void SetUp() override {
-    // 30 x 20, smaller than the preview: the region is the whole image.
-    SetSize(image_, 30, 20);
-    image_.pixels = MakePlane(image_, [](int x, int r, int c) { return (x * 7 + r * 13 + c * 50) % 256; });
-    SetPreviewImageSource([this] { return &image_; });
-  }
-  void TearDown() override { SetPreviewImageSource(nullptr); }
-
-  std::vector<BYTE> TopDownBuffer() const {
-    std::vector<BYTE> buffer;
-    for (int r = image_.height - 1; r >= 0; --r)
-      buffer.insert(buffer.end(), image_.pixels + r * image_.Stride(),
-                    image_.pixels + r * image_.Stride() + 3 * image_.width);
-    return buffer;
-  }
-
   // Whether the preview control shows the buffer.
   bool Shows(const CDialog& dialog, const std::vector<BYTE>& out) const {
     std::unique_ptr<CDC> dc = dialog.GetDlgItem(IDC_PREVIEW)->GetDC();
@@ -45,8 +29,6 @@ class MosaicDlgTest : public testing::Test {
       }
     return true;
   }
-
-  CPmImage image_;
 };
 
 CSliderCtrl* Slider(const CDialog& dialog, int id) { return dialog.GetDlgItemAs<CSliderCtrl>(id); }
