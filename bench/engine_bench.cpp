@@ -8,6 +8,10 @@
 
 #include "bench/bench_image.h"
 #include "engine/pmimage.h"
+#include "filters/mosaic/bars.h"
+#include "filters/mosaic/beads.h"
+#include "filters/mosaic/facets.h"
+#include "filters/mosaic/pile.h"
 #include "platform/core/memory.h"
 #include "platform/core/uihooks.h"
 #include "tests/engine/convolve_reference.h"
@@ -76,6 +80,53 @@ void BM_CircleMosaic(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
 }
 BENCHMARK(BM_CircleMosaic)->Unit(benchmark::kMillisecond);
+
+// The bead, pile, bar, facet and weave mosaics at their dialogs' start values.
+mosaic::Plane ImagePlanes() {
+  CPmImage& image = Image().image;
+  return {image.basePixels, image.pixels, image.width, image.height, image.Stride()};
+}
+
+void BM_Beads(benchmark::State& state, bool doubleLayer) {
+  for (auto _ : state) mosaic::LayBeads(ImagePlanes(), {10, 100.0, 100 * 0.1, 0}, doubleLayer, nullptr);
+}
+BENCHMARK_CAPTURE(BM_Beads, single, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Beads, double, true)->Unit(benchmark::kMillisecond);
+
+void BM_Pile(benchmark::State& state, int band, bool columns, bool brightness) {
+  for (auto _ : state)
+    mosaic::LayPile(ImagePlanes(), {10, 10.0, band, 1}, {columns, true, brightness}, nullptr);
+}
+BENCHMARK_CAPTURE(BM_Pile, rows, 1, false, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Pile, columns, 1, true, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Pile, tile_rows, 10, false, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Pile, tile_columns, 10, true, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Pile, brightness_rows, 1, false, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Pile, brightness_columns, 1, true, true)->Unit(benchmark::kMillisecond);
+
+void BM_Chocolate(benchmark::State& state, bool vertical) {
+  for (auto _ : state) mosaic::LayChocolate(ImagePlanes(), {50, 40, 10, 50, 50, 1}, vertical, false, nullptr);
+}
+BENCHMARK_CAPTURE(BM_Chocolate, horizontal, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Chocolate, vertical, true)->Unit(benchmark::kMillisecond);
+
+void BM_Crystal(benchmark::State& state, bool upward) {
+  for (auto _ : state) mosaic::LayCrystal(ImagePlanes(), {10, 100.0, 100 * 0.1}, upward, nullptr);
+}
+BENCHMARK_CAPTURE(BM_Crystal, up, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Crystal, down, false)->Unit(benchmark::kMillisecond);
+
+void BM_Twill(benchmark::State& state, bool diagonal) {
+  for (auto _ : state) mosaic::LayTwill(ImagePlanes(), {10, 100.0, 100 * 0.1, mosaic::kFromRight}, diagonal, false, nullptr);
+}
+BENCHMARK_CAPTURE(BM_Twill, cross, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Twill, diagonal, true)->Unit(benchmark::kMillisecond);
+
+void BM_Cylinder(benchmark::State& state, bool vertical) {
+  for (auto _ : state) mosaic::LayCylinder(ImagePlanes(), {100, 50, 100.0, 50 * 0.1, false, 1}, vertical, false, nullptr);
+}
+BENCHMARK_CAPTURE(BM_Cylinder, horizontal, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Cylinder, vertical, true)->Unit(benchmark::kMillisecond);
 
 // Saves the image once in the given type and times loading it; the option
 // prompts answer like dialogs left as they open.

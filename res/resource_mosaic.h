@@ -5,3 +5,25 @@
 #include "res/resource.h"
 
 constexpr int IDD_CIRCLE_MOSAIC = 149;
+
+// The beads, pile, chocolate-bar, crystal, twill and cylinder dialogs.
+constexpr int IDD_BEADS = 148;
+constexpr int IDD_CHOCOLATE = 150;
+constexpr int IDD_CYLINDER = 151;
+constexpr int IDD_CRYSTAL = 152;
+constexpr int IDD_TWILL = 154;
+constexpr int IDD_PILE = 195;
+constexpr int IDC_VALUE4 = 1061;
+constexpr int IDC_VALUE5 = 1062;
+constexpr int IDC_RADIO4 = 1062;
+constexpr int IDC_RADIO10 = 1072;  // twill "下から", cylinder "縦"
+constexpr int IDC_RADIO11 = 1073;  // twill "球面", cylinder "横"
+constexpr int IDC_RADIO12 = 1075;  // twill "四角錘"
+constexpr int IDC_LABEL1 = 1184;
+constexpr int IDC_LABEL2 = 1185;
+constexpr int IDC_RADIO5 = 1187;   // twill "右から", first of its group
+constexpr int IDC_RADIO6 = 1188;   // twill "編目２"
+constexpr int IDC_RADIO7 = 1193;   // twill "上下１"
+constexpr int IDC_RADIO8 = 1194;   // twill "上下２"
+constexpr int IDC_RADIO9 = 1195;   // twill "上から"
+constexpr int IDC_LABEL3 = 1204;

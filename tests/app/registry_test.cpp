@@ -89,6 +89,25 @@ const Row kRows[] = {
     {ID_FILTER_UNSHARP_MASK, "アンシャープマスク", Asks::kDialog, TwiceHeight},
     {ID_FILTER_FLOW_BLUR, "流れるように", Asks::kDialog, ThriceHeight},
     {ID_FILTER_CUSTOM, "カスタムフィルタ", Asks::kDialog, TwiceHeight},
+    // mosaics, piles, random tiles and brightness piles
+    {ID_FILTER_MOSAIC_BEADS, "ビーズ", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_MOSAIC_CHOCOLATE, "板チョコ", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_MOSAIC_CRYSTAL, "結晶", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_MOSAIC_TWILL_CROSS, "縦横組織", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_MOSAIC_TWILL_DIAGONAL, "斜め組織", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_MOSAIC_CYLINDER, "円筒", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_PILE_LEFT_TO_RIGHT, "パイル（左から右へ）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_PILE_RIGHT_TO_LEFT, "パイル（右から左へ）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_PILE_TOP_TO_BOTTOM, "パイル（上から下へ）", Asks::kDialog, WidthPlusHeight},
+    {ID_FILTER_PILE_BOTTOM_TO_TOP, "パイル（下から上へ）", Asks::kDialog, WidthPlusHeight},
+    {ID_FILTER_RANDOM_TILE_LEFT_TO_RIGHT, "ランダムタイル（左から右へ）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_RANDOM_TILE_RIGHT_TO_LEFT, "ランダムタイル（右から左へ）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_RANDOM_TILE_TOP_TO_BOTTOM, "ランダムタイル（上から下へ）", Asks::kDialog, WidthPlusHeight},
+    {ID_FILTER_RANDOM_TILE_BOTTOM_TO_TOP, "ランダムタイル（下から上へ）", Asks::kDialog, WidthPlusHeight},
+    {ID_FILTER_BRIGHTNESS_PILE_LEFT_TO_RIGHT, "明るさパイル（左から右へ）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_BRIGHTNESS_PILE_RIGHT_TO_LEFT, "明るさパイル（右から左へ）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_BRIGHTNESS_PILE_TOP_TO_BOTTOM, "明るさパイル（上から下へ）", Asks::kDialog, WidthPlusHeight},
+    {ID_FILTER_BRIGHTNESS_PILE_BOTTOM_TO_TOP, "明るさパイル（下から上へ）", Asks::kDialog, WidthPlusHeight},
 };
 
 const Row* FindRow(int id) {

@@ -7,32 +7,12 @@
 #include <vector>
 
 #include "filters/mosaic/circlemosaic.h"
-#include "tests/engine/plane_fixture.h"
 #include "tests/ui/dialog_driver.h"
+#include "tests/ui/preview_image_fixture.h"
 
 namespace {
 
-class CircleMosaicDlgTest : public testing::Test {
- protected:
-  void SetUp() override {
-    // 30 x 20, smaller than the preview: the region is the whole image.
-    SetSize(image_, 30, 20);
-    image_.pixels = MakePlane(image_, [](int x, int r, int c) { return (x * 7 + r * 13 + c * 50) % 256; });
-    SetPreviewImageSource([this] { return &image_; });
-  }
-  void TearDown() override { SetPreviewImageSource(nullptr); }
-
-  // The image's pixels as a preview buffer: rows from the top down.
-  std::vector<BYTE> TopDownBuffer() const {
-    std::vector<BYTE> buffer;
-    for (int r = image_.height - 1; r >= 0; --r)
-      buffer.insert(buffer.end(), image_.pixels + r * image_.Stride(),
-                    image_.pixels + r * image_.Stride() + 3 * image_.width);
-    return buffer;
-  }
-
-  CPmImage image_;
-};
+using CircleMosaicDlgTest = PreviewImageTest;
 
 CSliderCtrl* Slider(const CDialog& dialog, int id) { return dialog.GetDlgItemAs<CSliderCtrl>(id); }
 

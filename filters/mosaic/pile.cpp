@@ -1,0 +1,85 @@
+#include "filters/mosaic/pile.h"
+
+#include <array>
+#include <vector>
+
+#include "platform/core/crtrand.h"
+
+namespace mosaic {
+namespace {
+
+// A colour shifted by ramp x step, the same shift for all three channels:
+// 255 at or above 255, truncated above 0, else 0.
+inline BYTE Shift(BYTE channel, double shift) {
+  const double v = channel + shift;
+  if (v >= 255) return 255;
+  if (v > 0) return BYTE(int(v));
+  return 0;
+}
+
+}  // namespace
+
+void LayPile(const Plane& plane, const PileArgs& args, PilePass pass, const BandStep& bandStep) {
+  if (args.maxLength < 2 || args.band < 1) return;
+  pm::srand(0);
+  const int lines = pass.columns ? plane.width : plane.height;
+  const int n = pass.columns ? plane.height : plane.width;
+  // The byte offset of position t on line l, and from one line to the next.
+  const auto at = [&](int t, int l) { return pass.columns ? plane.Offset(l, t) : plane.Offset(t, l); };
+  const double sign = args.glossOn ? 1.0 : -1.0;
+  // Every shifted byte by ramp and channel value, computed once: a ramp is
+  // below maxLength, or below 1.5 x maxLength in a first stroke.
+  const int ramps = args.maxLength + args.maxLength / 2 + 1;
+  std::vector<std::array<BYTE, 256>> shifted;
+  shifted.resize(std::size_t(ramps));
+  for (int ramp = 0; ramp < ramps; ++ramp)
+    for (int v = 0; v < 256; ++v) shifted[std::size_t(ramp)][std::size_t(v)] = Shift(BYTE(v), sign * (double(ramp) * args.step));
+
+  for (int l0 = 0; l0 < lines; l0 += args.band) {
+    if (bandStep) bandStep(args.band);
+    const int lastLine = std::min(l0 + args.band, lines);
+    // Writes the stroke's pixel at position t of every line of the band, ramp r.
+    const auto paint = [&](int t, int ramp, const BYTE* source) {
+      const std::array<BYTE, 256>& shift = shifted[std::size_t(ramp)];
+      for (int l = l0; l < lastLine; ++l) {
+        const std::size_t o = at(t, l);
+        const BYTE* from = pass.brightness ? plane.source + o : source;
+        BYTE* to = plane.target + o;
+        to[0] = shift[from[0]];
+        to[1] = shift[from[1]];
+        to[2] = shift[from[2]];
+      }
+    };
+    int p = 0;
+    while (p < n) {
+      const int len = pm::rand() % args.maxLength;
+      if (p > 0) {
+        const BYTE* source = plane.source + at(p, l0);
+        for (int k = 0; k < len; ++k) {
+          const int t = pass.forward ? p + k : p + len - 1 - k;
+          if (t < n) paint(t, k, source);
+        }
+      } else {
+        // The first stroke's ramp starts at a random point of its first half;
+        // this draw is made even for a stroke of length 0. Its source colour
+        // is read only when e lies on the line: on a line shorter than e the
+        // stroke writes nothing.
+        const int e = pm::rand() % (len / 2 + 1);
+        if (e < n) {
+          const BYTE* source = plane.source + at(e, l0);
+          for (int k = 0; k < len; ++k) {
+            const int t = pass.forward ? k : len - 1 - k;
+            if (t < n) paint(t, e + k, source);
+          }
+        }
+      }
+      p += len;
+    }
+  }
+}
+
+void PreviewPile(const BYTE* in, BYTE* out, int width, int height, const PileArgs& args, PilePass pass) {
+  LayPile(PreviewPlane(in, out, width, height), args, pass, nullptr);
+}
+
+}  // namespace mosaic
