@@ -12,6 +12,7 @@
 
 #include "engine/pmimage.h"
 #include "platform/core/file.h"
+#include "platform/core/memory.h"
 #include "platform/core/progress.h"
 
 namespace {
@@ -74,7 +75,7 @@ LoadedSnapshot LoadSnapshot(LPCTSTR path) {
   const std::size_t bytes = std::size_t(Stride24(size.width)) * std::size_t(size.height);
   if (file.GetLength() < std::int64_t(kHeaderSize + bytes)) throw CFileException(CFileException::endOfFile, path);
   // No zero fill: every byte is read from the file, or the plane is dropped.
-  std::unique_ptr<BYTE[]> plane(new BYTE[bytes]);
+  std::unique_ptr<BYTE[]> plane(AllocatePlane(bytes, false));
   file.ReadExact(plane.get(), bytes);
   file.Close();
   return {size, std::move(plane)};
@@ -84,9 +85,9 @@ LoadedSnapshot LoadSnapshot(LPCTSTR path) {
 // replaced.
 void ReadSnapshotInto(LPCTSTR path, int& width, int& height, BYTE*& plane) {
   LoadedSnapshot snapshot = LoadSnapshot(path);
+  ReleasePlane(plane);
   width = snapshot.size.width;
   height = snapshot.size.height;
-  delete[] plane;
   plane = snapshot.plane.release();
 }
 
@@ -125,6 +126,6 @@ void CPmImage::ReadBaseRows(LPCTSTR path) {
     file.ReadExact(plane.get() + std::size_t(r) * stride, stride);
   }
   file.Close();
-  delete[] basePixels;
+  ReleasePlane(basePixels);
   basePixels = plane.release();
 }

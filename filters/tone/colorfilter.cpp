@@ -6,19 +6,26 @@
 #include "engine/planes.h"
 #include "engine/pmimage.h"
 #include "filters/tone/tonepixel.h"
+#include "platform/core/rowrunner.h"
 
 namespace {
 using PatternFn = bool (*)(int x, int r);
 
-// Pixels in the pattern take the colour, the others copy the base pixel.
+// Pixels in the pattern take the colour, the others copy the base pixel;
+// rows on the row runner's threads, one row step per row.
 void PaintPattern(const BYTE* base, BYTE* current, int width, int height, COLORREF color, PatternFn inPattern) {
   const BYTE bgr[3] = {GetBValue(color), GetGValue(color), GetRValue(color)};
-  for (int r = 0; r < height; ++r) {
-    RowStep();
-    const BYTE* in = PlaneRow(base, width, r);
-    BYTE* out = PlaneRow(current, width, r);
-    for (int x = 0; x < width; ++x) std::memcpy(out + 3 * x, inPattern(x, r) ? bgr : in + 3 * x, 3);
-  }
+  RunRows(
+      0, height,
+      [&](int first, int last, const RowHook& beforeRow) {
+        for (int r = first; r < last; ++r) {
+          beforeRow(r);
+          const BYTE* in = PlaneRow(base, width, r);
+          BYTE* out = PlaneRow(current, width, r);
+          for (int x = 0; x < width; ++x) std::memcpy(out + 3 * x, inPattern(x, r) ? bgr : in + 3 * x, 3);
+        }
+      },
+      [](int) { RowStep(); });
 }
 
 bool Odd(int v) { return (v & 1) != 0; }

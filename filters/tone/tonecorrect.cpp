@@ -4,6 +4,7 @@
 // the dialogs' previews find the same routines.
 #include <algorithm>
 
+#include "engine/planes.h"
 #include "engine/pmimage.h"
 #include "filters/tone/tonepixel.h"
 
@@ -49,11 +50,15 @@ void CPmImage::GetHistogram(int* red, int* green, int* blue) {
   std::fill(red, red + 256, 0);
   std::fill(green, green + 256, 0);
   std::fill(blue, blue + 256, 0);
-  tone::MapPlane(pixels, pixels, width, height, false, [&](const BYTE* p, BYTE*) {
-    ++blue[p[0]];
-    ++green[p[1]];
-    ++red[p[2]];
-  });
+  // A count, not a pixel routine: one pass on this thread.
+  for (int r = 0; r < height; ++r) {
+    const BYTE* p = PlaneRow(pixels, width, r);
+    for (int x = 0; x < width; ++x, p += 3) {
+      ++blue[p[0]];
+      ++green[p[1]];
+      ++red[p[2]];
+    }
+  }
 }
 
 void CPmImage::ApplyGamma(double red, double green, double blue) {

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "platform/core/progress.h"
+#include "platform/core/rowrunner.h"
 #include "platform/core/wintypes.h"
 
 namespace tone {
@@ -97,17 +98,25 @@ struct FillPixel {
 
 // ---- drivers -----------------------------------------------------------------
 // Runs a pixel routine over two stored planes of the same size (they may be
-// the same plane), rows from stored row 0 upward; with rowSteps, one row
-// step before each row. The padding is never written.
+// the same plane); with rowSteps, one row step per row, made in row order.
+// The padding is never written. The rows are spread over the row runner's
+// threads (platform/core/rowrunner.h): the routine may run on several
+// threads at once, so it reads nothing but its input pixel and writes
+// nothing but its output pixel.
 template <class PixelFn>
 void MapPlane(const BYTE* source, BYTE* target, int width, int height, bool rowSteps, const PixelFn& fn) {
   const std::size_t stride = std::size_t(Stride24(width));
-  for (int r = 0; r < height; ++r) {
-    if (rowSteps) RowStep();
-    const BYTE* in = source + std::size_t(r) * stride;
-    BYTE* out = target + std::size_t(r) * stride;
-    for (int x = 0; x < width; ++x, in += 3, out += 3) fn(in, out);
-  }
+  RunRows(
+      0, height,
+      [&](int first, int last, const RowHook& beforeRow) {
+        for (int r = first; r < last; ++r) {
+          beforeRow(r);
+          const BYTE* in = source + std::size_t(r) * stride;
+          BYTE* out = target + std::size_t(r) * stride;
+          for (int x = 0; x < width; ++x, in += 3, out += 3) fn(in, out);
+        }
+      },
+      rowSteps ? RowHook([](int) { RowStep(); }) : RowHook());
 }
 
 // Runs a pixel routine over a preview buffer in place: width x height
