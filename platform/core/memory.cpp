@@ -58,10 +58,18 @@ std::deque<CachedPlane> TakeAllKept() {
 
 BYTE* NewArray(std::size_t bytes, bool zeroFilled) { return zeroFilled ? new BYTE[bytes]() : new BYTE[bytes]; }
 
+// A plane that cannot be remembered (no memory for the entry) is simply
+// never kept.
 BYTE* Remember(BYTE* plane, std::size_t bytes) {
   PlaneCache& cache = Cache();
   std::lock_guard lock(cache.mutex);
-  if (bytes >= cache.limits.minBytes) cache.live.insert_or_assign(plane, bytes);
+  if (bytes >= cache.limits.minBytes) {
+    try {
+      cache.live.insert_or_assign(plane, bytes);
+    } catch (const std::bad_alloc&) {
+      cache.live.erase(plane);
+    }
+  }
   return plane;
 }
 
@@ -73,11 +81,10 @@ BYTE* AllocatePlane(std::size_t bytes, bool zeroFilled) {
   {
     std::lock_guard lock(cache.mutex);
     plane = TakeKept(cache, bytes);
-    if (plane) cache.live.emplace(plane, bytes);
   }
   if (plane) {
     if (zeroFilled) std::memset(plane, 0, bytes);
-    return plane;
+    return Remember(plane, bytes);
   }
   try {
     return Remember(NewArray(bytes, zeroFilled), bytes);
@@ -90,7 +97,7 @@ BYTE* AllocatePlane(std::size_t bytes, bool zeroFilled) {
   return Remember(NewArray(bytes, zeroFilled), bytes);
 }
 
-void ReleasePlane(BYTE* plane) {
+void ReleasePlane(BYTE* plane) noexcept {
   if (!plane) return;
   PlaneCache& cache = Cache();
   BYTE* freed = plane;
@@ -103,12 +110,16 @@ void ReleasePlane(BYTE* plane) {
       const std::size_t bytes = found->second;
       cache.live.erase(found);
       if (cache.limits.planes > 0 && malloc_usable_size(plane) >= bytes) {
-        freed = nullptr;
-        if (int(cache.kept.size()) >= cache.limits.planes) {
-          freed = cache.kept.front().plane;
-          cache.kept.pop_front();
+        try {
+          cache.kept.push_back({plane, bytes});
+          freed = nullptr;
+          if (int(cache.kept.size()) > cache.limits.planes) {
+            freed = cache.kept.front().plane;
+            cache.kept.pop_front();
+          }
+        } catch (const std::bad_alloc&) {
+          // No room to keep it: freed at once.
         }
-        cache.kept.push_back({plane, bytes});
       }
     }
   }

@@ -39,7 +39,7 @@ struct PlaneCacheLimits {
 // (for callers that write every byte).
 BYTE* AllocatePlane(std::size_t bytes, bool zeroFilled);
 // Frees a plane into the cache; null does nothing.
-void ReleasePlane(BYTE* plane);
+void ReleasePlane(BYTE* plane) noexcept;
 // Frees every cached plane.
 void ClearPlaneCache();
 // Replaces the limits (the cache is emptied); returns the old ones.

@@ -6,6 +6,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -38,16 +39,14 @@ const RowHook& NoHook() {
 class Pool {
  public:
   explicit Pool(int threads) : size_(threads) {
-    for (int i = 0; i < threads; ++i) threads_.emplace_back([this, i] { Work(i); });
-  }
-  ~Pool() {
-    {
-      std::lock_guard lock(mutex_);
-      quit_ = true;
+    try {
+      for (int i = 0; i < threads; ++i) threads_.emplace_back([this, i] { Work(i); });
+    } catch (...) {
+      Stop();
+      throw;
     }
-    wake_.notify_all();
-    for (std::thread& t : threads_) t.join();
   }
+  ~Pool() { Stop(); }
   int Size() const { return size_; }
 
   void Run(Job& job, const RowHook& step) {
@@ -89,6 +88,15 @@ class Pool {
   }
 
  private:
+  void Stop() {
+    {
+      std::lock_guard lock(mutex_);
+      quit_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& t : threads_) t.join();
+  }
+
   void Work(int index) {
     unsigned seen = 0;
     for (;;) {
@@ -163,19 +171,26 @@ void RunRows(int begin, int end, const RowBand& band, const RowHook& step, int m
   const int threads = ResolvedThreads();
   // A few bands per thread even out rows of unequal cost.
   const int bandRows = std::max({1, minBand, (rows + 4 * threads - 1) / (4 * threads)});
+  auto runHere = [&] { band(begin, end, step ? step : NoHook()); };
   bool expected = false;
   if (threads == 1 || rows <= bandRows || !g_running.compare_exchange_strong(expected, true)) {
-    band(begin, end, step ? step : NoHook());
+    runHere();
     return;
   }
   struct Release {
     ~Release() { g_running = false; }
   } release;
   // The pool grows to the largest count asked for and is never shrunk:
-  // a smaller count leaves the extra threads asleep.
+  // a smaller count leaves the extra threads asleep. When the system
+  // refuses the threads, the rows are computed here.
   if (!g_pool || g_pool->Size() < threads) {
     g_pool.reset();
-    g_pool = std::make_unique<Pool>(threads);
+    try {
+      g_pool = std::make_unique<Pool>(threads);
+    } catch (const std::system_error&) {
+      runHere();
+      return;
+    }
   }
   Job job;
   job.band = &band;
