@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 
 #include "platform/core/wintypes.h"
 
@@ -40,6 +41,11 @@ struct PlaneCacheLimits {
 BYTE* AllocatePlane(std::size_t bytes, bool zeroFilled);
 // Frees a plane into the cache; null does nothing.
 void ReleasePlane(BYTE* plane) noexcept;
+// A plane owned until it is handed on: freed into the cache when dropped.
+struct PlaneReleaser {
+  void operator()(BYTE* plane) const noexcept { ReleasePlane(plane); }
+};
+using OwnedPlane = std::unique_ptr<BYTE[], PlaneReleaser>;
 // Frees every cached plane.
 void ClearPlaneCache();
 // Replaces the limits (the cache is emptied); returns the old ones.
