@@ -34,11 +34,11 @@ IK5_EXPORT HGLOBAL IK5FileLoad(const char* path, int, int, const char*, const ch
     case ik5::FileKind::Bmp:
       return ik5::LoadBmp(file.stream, file.size);
     case ik5::FileKind::Jpeg:
-      return ik5::LoadJpeg(file.stream);
+      return ik5::LoadJpeg(file.stream, file.size);
     case ik5::FileKind::Png:
-      return ik5::LoadPng(file.stream);
+      return ik5::LoadPng(file.stream, file.size);
     case ik5::FileKind::Tiff:
-      return ik5::LoadTiff(file.fd(), path);
+      return ik5::LoadTiff(file.fd(), path, file.size);
     default:
       return nullptr;
   }

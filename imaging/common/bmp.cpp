@@ -1,6 +1,7 @@
 // BMP files: read in every common variant (1, 4, 8, 16, 24 and 32 bits,
 // uncompressed, run-length encoded and with bit fields, bottom-up and
-// top-down, Windows and OS/2 headers); written as 24-bit bottom-up.
+// top-down, Windows and OS/2 headers; alpha masks laid over white);
+// written as 24-bit bottom-up.
 #include <sys/types.h>
 
 #include <algorithm>
@@ -63,21 +64,25 @@ struct BmpLayout {
   int bits = 0;
   std::uint32_t compression = BI_RGB;
   Channel channels[3];  // red, green, blue
+  Channel alpha;        // no mask: opaque
   long long dataOffset = 0;
 };
 
-// Decodes run-length encoded indices into the 8-bit image. The runs start
-// at the bottom row. Pixels that the runs skip stay 0.
-bool DecodeRle(const std::vector<BYTE>& data, bool fourBit, const PackedImage& image) {
+// Decodes run-length encoded indices of a width x height picture into the
+// 8-bit image, or only follows them when image is null (to find out whether
+// the runs reach the end of the picture). The runs start at the bottom
+// row. Pixels that the runs skip stay 0.
+bool DecodeRle(const std::vector<BYTE>& data, bool fourBit, long long width, long long height,
+               const PackedImage* image) {
   const std::size_t n = data.size();
   std::size_t i = 0;
   long long x = 0;
   long long row = 0;  // counted from the bottom
   auto put = [&](BYTE index) {
-    if (x < image.width && row < image.height) image.bits[std::size_t(row) * image.stride + std::size_t(x)] = index;
+    if (image && x < width && row < height) image->bits[std::size_t(row) * image->stride + std::size_t(x)] = index;
     ++x;
   };
-  while (row < image.height) {
+  while (row < height) {
     if (n - i < 2) return false;  // the data ends before the picture does
     const BYTE count = data[i];
     const BYTE value = data[i + 1];
@@ -134,14 +139,13 @@ void ConvertRow(const BmpLayout& layout, const BYTE* src, BYTE* dst) {
     case 24:
       std::memcpy(dst, src, std::size_t(width) * 3);
       break;
-    default: {  // 16 and 32 bits through their masks
+    default: {  // 16 and 32 bits through their masks, laid over white by their alpha
       const int bytes = layout.bits / 8;
       for (long long x = 0; x < width; ++x) {
         const BYTE* p = src + x * bytes;
         const std::uint32_t pixel = bytes == 2 ? U16(p) : U32(p);
-        dst[3 * x] = layout.channels[2].Value(pixel);
-        dst[3 * x + 1] = layout.channels[1].Value(pixel);
-        dst[3 * x + 2] = layout.channels[0].Value(pixel);
+        const unsigned a = layout.alpha.mask ? layout.alpha.Value(pixel) : 255;
+        for (int c = 0; c < 3; ++c) dst[3 * x + c] = CompositeOnWhite(layout.channels[2 - c].Value(pixel), a);
       }
       break;
     }
@@ -151,8 +155,10 @@ void ConvertRow(const BmpLayout& layout, const BYTE* src, BYTE* dst) {
 // Bytes per stored row of an uncompressed file.
 long long SourceStride(const BmpLayout& layout) { return (layout.width * layout.bits + 31) / 32 * 4; }
 
+bool IsRunLength(const BmpLayout& layout) { return layout.compression == BI_RLE8 || layout.compression == BI_RLE4; }
+
 // Checks the compression against the depth and sets up the colour masks.
-bool ReadCompression(std::FILE* file, const BYTE* header, std::uint32_t size, bool os2, BmpLayout* layout) {
+bool ReadColourMasks(std::FILE* file, const BYTE* header, std::uint32_t size, bool os2, BmpLayout* layout) {
   switch (layout->compression) {
     case BI_RGB:
       if (layout->bits != 1 && layout->bits != 4 && layout->bits != 8 && layout->bits != 16 && layout->bits != 24 &&
@@ -189,6 +195,24 @@ bool ReadCompression(std::FILE* file, const BYTE* header, std::uint32_t size, bo
   }
 }
 
+// The alpha mask of the version 4 and 5 headers (108 and 124 bytes), for
+// 16 and 32 bits; a mask that is not one run of bits or that overlaps the
+// colours is ignored. The fourth mask of the rarer 56-byte header stays
+// unused, so that such files read as they always have.
+void ReadAlphaMask(const BYTE* header, std::uint32_t size, BmpLayout* layout) {
+  if (size < 108 || (layout->bits != 16 && layout->bits != 32)) return;
+  const std::uint32_t mask = U32(header + 52);
+  const std::uint32_t colours = layout->channels[0].mask | layout->channels[1].mask | layout->channels[2].mask;
+  if (!layout->alpha.Set(mask) || (mask & colours)) layout->alpha = Channel{};
+}
+
+// Checks the compression against the depth and sets up the colour and alpha masks.
+bool ReadCompression(std::FILE* file, const BYTE* header, std::uint32_t size, bool os2, BmpLayout* layout) {
+  if (!ReadColourMasks(file, header, size, os2, layout)) return false;
+  ReadAlphaMask(header, size, layout);
+  return true;
+}
+
 // Reads the headers (and the masks of bit-field files); false for anything
 // this reader does not take or a file too short for its pixels.
 bool ReadLayout(std::FILE* file, long long fileSize, BmpLayout* layout, BYTE* header, std::uint32_t* headerSize) {
@@ -220,8 +244,7 @@ bool ReadLayout(std::FILE* file, long long fileSize, BmpLayout* layout, BYTE* he
 
   if (!ReadCompression(file, header, size, os2, layout)) return false;
   // Refuse a file too short for its rows before anything is allocated.
-  const bool runLength = layout->compression == BI_RLE8 || layout->compression == BI_RLE4;
-  return runLength || layout->dataOffset + SourceStride(*layout) * layout->height <= fileSize;
+  return IsRunLength(*layout) || layout->dataOffset + SourceStride(*layout) * layout->height <= fileSize;
 }
 
 // Reads the colour table of an indexed file into the packed image's. The
@@ -244,12 +267,9 @@ bool ReadColourTable(std::FILE* file, const BmpLayout& layout, const BYTE* heade
   return true;
 }
 
-bool ReadPixels(std::FILE* file, long long fileSize, const BmpLayout& layout, const PackedImage& image) {
-  if (layout.compression == BI_RLE8 || layout.compression == BI_RLE4) {
-    std::vector<BYTE> data(static_cast<std::size_t>(fileSize - layout.dataOffset));
-    if (!data.empty() && !ReadAt(file, layout.dataOffset, data.data(), data.size())) return false;
-    return DecodeRle(data, layout.compression == BI_RLE4, image);
-  }
+// The pixels of a file: runs already read, or rows read here.
+bool ReadPixels(std::FILE* file, const BmpLayout& layout, const std::vector<BYTE>& runs, const PackedImage& image) {
+  if (IsRunLength(layout)) return DecodeRle(runs, layout.compression == BI_RLE4, layout.width, layout.height, &image);
   if (::fseeko(file, off_t(layout.dataOffset), SEEK_SET) != 0) return false;
   std::vector<BYTE> row(static_cast<std::size_t>(SourceStride(layout)));
   for (long long r = 0; r < layout.height; ++r) {
@@ -268,11 +288,19 @@ HGLOBAL LoadBmp(std::FILE* file, long long fileSize) {
   BYTE header[kLargestHeaderBytes];
   std::uint32_t headerSize = 0;
   if (!ReadLayout(file, fileSize, &layout, header, &headerSize)) return nullptr;
+  // Runs that stop before the end of the picture are refused before the
+  // picture is allocated (the rows of other files were counted already).
+  std::vector<BYTE> runs;
+  if (IsRunLength(layout)) {
+    runs.resize(static_cast<std::size_t>(fileSize - layout.dataOffset));
+    if (!runs.empty() && !ReadAt(file, layout.dataOffset, runs.data(), runs.size())) return nullptr;
+    if (!DecodeRle(runs, layout.compression == BI_RLE4, layout.width, layout.height, nullptr)) return nullptr;
+  }
   const bool indexed = layout.bits <= 8;
   PackedImage image;
   if (!NewPackedImage(int(layout.width), int(layout.height), indexed ? 8 : 24, &image)) return nullptr;
   if ((indexed && !ReadColourTable(file, layout, header, headerSize, image.table)) ||
-      !ReadPixels(file, fileSize, layout, image)) {
+      !ReadPixels(file, layout, runs, image)) {
     DiscardPackedImage(&image);
     return nullptr;
   }

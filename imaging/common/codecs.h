@@ -16,11 +16,17 @@ enum class FileKind { Unknown, Bmp, Jpeg, Png, Tiff };
 FileKind DetectFileKind(const unsigned char* head, std::size_t count);
 
 // Readers. The stream is positioned at the start of the file; fileSize is
-// its length in bytes.
+// its length in bytes. Each refuses a file too short to hold the picture it
+// declares before reserving memory for the picture, where its format
+// bounds how much picture a byte of data can give.
 HGLOBAL LoadBmp(std::FILE* file, long long fileSize);
-HGLOBAL LoadJpeg(std::FILE* file);
-HGLOBAL LoadPng(std::FILE* file);
-HGLOBAL LoadTiff(int fd, const char* name);
+HGLOBAL LoadJpeg(std::FILE* file, long long fileSize);
+HGLOBAL LoadPng(std::FILE* file, long long fileSize);
+HGLOBAL LoadTiff(int fd, const char* name, long long fileSize);
+
+// The most bytes a deflate stream gives per byte of it: a match of 258
+// bytes in two bits.
+constexpr unsigned long long kMaxDeflateExpansion = 1032;
 
 // Writers of a 24-bit packed image; false on any failure. The TIFF writer
 // takes a file descriptor it does not close.

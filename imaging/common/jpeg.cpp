@@ -1,7 +1,9 @@
 // JPEG files through libjpeg-turbo. Library errors leave by a long jump:
 // the functions that set the jump point hold only plain data, and all state
 // that must be released afterwards lives with their callers.
+#include <algorithm>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -80,7 +82,7 @@ void CmykToBgr(const JSAMPLE* cmyk, bool inverted, BYTE* bgr) {
   }
 }
 
-bool Decode(std::FILE* file, ReadState* s) {
+bool Decode(std::FILE* file, long long fileSize, ReadState* s) {
   j_decompress_ptr cinfo = &s->cinfo;
   cinfo->err = &s->errors.manager;
   if (setjmp(s->errors.jump)) return false;
@@ -90,6 +92,17 @@ bool Decode(std::FILE* file, ReadState* s) {
   jpeg_stdio_src(cinfo, file);
   if (jpeg_read_header(cinfo, TRUE) != JPEG_HEADER_OK) return false;
   if (!IsAcceptableImageSize(cinfo->image_width, cinfo->image_height)) return false;
+  // Huffman-coded data spends a bit or more on every block of at least one
+  // component: a file of fewer bits cannot hold the picture, and is refused
+  // before the decoder or the picture reserves memory for it.
+  if (!cinfo->arith_code) {
+    std::uint64_t fewestBlocks = UINT64_MAX;
+    for (int c = 0; c < cinfo->num_components; ++c) {
+      const jpeg_component_info& component = cinfo->comp_info[c];
+      fewestBlocks = std::min(fewestBlocks, std::uint64_t(component.width_in_blocks) * component.height_in_blocks);
+    }
+    if (std::uint64_t(fileSize) * 8 < fewestBlocks) return false;
+  }
   int bits = 24;
   switch (cinfo->jpeg_color_space) {
     case JCS_GRAYSCALE:
@@ -158,10 +171,10 @@ bool Encode(const PackedImage& image, std::FILE* file, bool progressive, int qua
 
 }  // namespace
 
-HGLOBAL LoadJpeg(std::FILE* file) {
+HGLOBAL LoadJpeg(std::FILE* file, long long fileSize) {
   ReadState state{};
   InstallErrors(&state.errors);
-  const bool ok = Decode(file, &state);
+  const bool ok = Decode(file, fileSize, &state);
   jpeg_destroy_decompress(&state.cinfo);
   std::free(state.cmykRow);
   if (!ok) {

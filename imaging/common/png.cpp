@@ -46,7 +46,7 @@ void CompositeRows(const BYTE* pixels, int firstRow, int rowCount, const PackedI
   }
 }
 
-bool Decode(std::FILE* file, ReadState* s) {
+bool Decode(std::FILE* file, long long fileSize, ReadState* s) {
   if (!CreateStructs(true, &s->png, &s->info)) return false;
   png_structp png = s->png;
   png_infop info = s->info;
@@ -55,6 +55,11 @@ bool Decode(std::FILE* file, ReadState* s) {
   png_set_user_limits(png, kMaxImageDimension, kMaxImageDimension);
   png_set_chunk_cache_max(png, kMaxCachedChunks);
   png_set_chunk_malloc_max(png, kMaxChunkBytes);
+  // Only the image header, palette, transparency and data matter here. All
+  // other chunks are passed over as they are read, never held in memory:
+  // the library merely warns about one larger than the limit above and
+  // would still reserve what it declares.
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
   png_read_info(png, info);
 
   const png_uint_32 width = png_get_image_width(png, info);
@@ -62,6 +67,10 @@ bool Decode(std::FILE* file, ReadState* s) {
   const int depth = png_get_bit_depth(png, info);
   const int colourType = png_get_color_type(png, info);
   if (!IsAcceptableImageSize(width, height)) return false;
+  // The compressed rows, a filter byte and the samples each, fit in the
+  // file; a deflate stream cannot expand more than its limit.
+  const std::uint64_t sampleBits = std::uint64_t(width) * height * png_get_channels(png, info) * depth;
+  if (height + sampleBits / 8 > std::uint64_t(fileSize) * kMaxDeflateExpansion) return false;
   const bool transparency = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
 
   // Palette and grey images without transparency stay indexed; all others
@@ -152,9 +161,9 @@ bool Encode(const PackedImage& image, std::FILE* file, bool interlace, WriteStat
 
 }  // namespace
 
-HGLOBAL LoadPng(std::FILE* file) {
+HGLOBAL LoadPng(std::FILE* file, long long fileSize) {
   ReadState state{};
-  const bool ok = Decode(file, &state);
+  const bool ok = Decode(file, fileSize, &state);
   png_destroy_read_struct(&state.png, &state.info, nullptr);
   std::free(state.pixels);
   std::free(state.rows);

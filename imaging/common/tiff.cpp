@@ -23,6 +23,11 @@ namespace {
 constexpr tmsize_t kMaxTileBytes = tmsize_t(256) * 1024 * 1024;
 // Rows decoded at a time through libtiff's RGBA decoding.
 constexpr std::uint32_t kRgbaBandRows = 64;
+// Old-style JPEG data cannot be decoded from a row in the middle of a
+// strip: libtiff reads wrong rows or past its buffers when asked for bands
+// after the first. Such images are decoded in one piece, up to this size
+// of the decoded picture (far beyond the files of that kind).
+constexpr std::uint64_t kMaxWholeRgbaBytes = std::uint64_t(256) * 1024 * 1024;
 
 int Silence(TIFF*, void*, const char*, const char*, va_list) { return 1; }
 
@@ -53,31 +58,91 @@ TiffHandle OpenTiff(int fd, const char* name, const char* mode) {
   return TiffHandle(tif);
 }
 
-// How stored rows and columns map onto the picture.
+// How stored rows and columns map onto the picture. Turned pictures store
+// the picture's columns as rows.
 struct Orientation {
-  bool flipRows = false;
-  bool flipColumns = false;
+  bool transpose = false;
+  bool flipRows = false;     // stored rows run from the bottom (the right, turned)
+  bool flipColumns = false;  // stored columns run from the right (the bottom, turned)
 };
 
 Orientation ReadOrientation(TIFF* tif) {
   std::uint16_t value = ORIENTATION_TOPLEFT;
   TIFFGetFieldDefaulted(tif, TIFFTAG_ORIENTATION, &value);
-  // The turned orientations are read like their unturned partners, as
-  // libtiff's own decoding does.
   switch (value) {
     case ORIENTATION_TOPRIGHT:
-    case ORIENTATION_RIGHTTOP:
-      return {false, true};
+      return {false, false, true};
     case ORIENTATION_BOTRIGHT:
-    case ORIENTATION_RIGHTBOT:
-      return {true, true};
+      return {false, true, true};
     case ORIENTATION_BOTLEFT:
+      return {false, true, false};
+    case ORIENTATION_LEFTTOP:
+      return {true, false, false};
+    case ORIENTATION_RIGHTTOP:
+      return {true, true, false};
+    case ORIENTATION_RIGHTBOT:
+      return {true, true, true};
     case ORIENTATION_LEFTBOT:
-      return {true, false};
+      return {true, false, true};
     default:
-      return {false, false};
+      return {};
   }
 }
+
+// Where the pixels of one stored row land in the picture: the first at
+// first, each next one step bytes on.
+struct Target {
+  BYTE* first;
+  std::ptrdiff_t step;
+};
+
+// The picture of a stored storedWidth x storedHeight image; false when it
+// cannot be allocated.
+bool NewOrientedImage(std::uint32_t storedWidth, std::uint32_t storedHeight, const Orientation& o, int bits,
+                      PackedImage* image) {
+  return o.transpose ? NewPackedImage(int(storedHeight), int(storedWidth), bits, image)
+                     : NewPackedImage(int(storedWidth), int(storedHeight), bits, image);
+}
+
+Target StoredRowTarget(const PackedImage& image, const Orientation& o, std::uint32_t storedWidth,
+                       std::uint32_t storedHeight, std::uint32_t storedRow) {
+  const std::ptrdiff_t pixelBytes = image.table ? 1 : 3;
+  const std::uint32_t across = o.flipRows ? storedHeight - 1 - storedRow : storedRow;
+  const std::uint32_t along = o.flipColumns ? storedWidth - 1 : 0;
+  // Rows of the packed image are stored bottom-up: going down the picture
+  // goes back one stride.
+  if (o.transpose)
+    return {image.Row(int(along)) + across * pixelBytes, o.flipColumns ? image.stride : -std::ptrdiff_t(image.stride)};
+  return {image.Row(int(across)) + along * pixelBytes, o.flipColumns ? -pixelBytes : pixelBytes};
+}
+
+// Colour samples of a pixel in a photometric interpretation (extra samples
+// such as alpha come after them); 0 for one no decoder here takes.
+int ColourSamples(std::uint16_t photometric) {
+  switch (photometric) {
+    case PHOTOMETRIC_MINISWHITE:
+    case PHOTOMETRIC_MINISBLACK:
+    case PHOTOMETRIC_PALETTE:
+    case PHOTOMETRIC_MASK:
+    case PHOTOMETRIC_LOGL:
+      return 1;
+    case PHOTOMETRIC_RGB:
+    case PHOTOMETRIC_YCBCR:
+    case PHOTOMETRIC_CIELAB:
+    case PHOTOMETRIC_ICCLAB:
+    case PHOTOMETRIC_ITULAB:
+    case PHOTOMETRIC_LOGLUV:
+      return 3;
+    case PHOTOMETRIC_SEPARATED:
+      return 4;  // only CMYK inks are decoded
+    default:
+      return 0;
+  }
+}
+
+// Extra samples beyond the colours that a picture may have (alpha and the
+// like); libtiff would reserve room for any number of them.
+constexpr int kMaxExtraSamples = 4;
 
 enum class Kind { Grey, Palette, Rgb, Other };
 
@@ -87,6 +152,8 @@ struct TiffLayout {
   std::uint16_t bits = 0;
   std::uint16_t samples = 0;
   std::uint16_t photometric = 0;
+  std::uint16_t compression = COMPRESSION_NONE;
+  std::uint16_t planar = PLANARCONFIG_CONTIG;
   Kind kind = Kind::Other;
   int alphaSample = -1;  // index of the alpha sample in a pixel, -1 for none
   bool associatedAlpha = false;
@@ -95,13 +162,13 @@ struct TiffLayout {
 
 TiffLayout ReadLayout(TIFF* tif) {
   TiffLayout l;
-  std::uint16_t planar = PLANARCONFIG_CONTIG;
   std::uint16_t format = SAMPLEFORMAT_UINT;
   TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &l.width);
   TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &l.height);
   TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &l.bits);
   TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &l.samples);
-  TIFFGetFieldDefaulted(tif, TIFFTAG_PLANARCONFIG, &planar);
+  TIFFGetFieldDefaulted(tif, TIFFTAG_PLANARCONFIG, &l.planar);
+  TIFFGetFieldDefaulted(tif, TIFFTAG_COMPRESSION, &l.compression);
   TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLEFORMAT, &format);
   if (!TIFFGetField(tif, TIFFTAG_PHOTOMETRIC, &l.photometric)) return l;
   l.orientation = ReadOrientation(tif);
@@ -109,14 +176,18 @@ TiffLayout ReadLayout(TIFF* tif) {
   std::uint16_t extraCount = 0;
   std::uint16_t* extraTypes = nullptr;
   TIFFGetFieldDefaulted(tif, TIFFTAG_EXTRASAMPLES, &extraCount, &extraTypes);
-  const int colours = l.photometric == PHOTOMETRIC_RGB ? 3 : 1;
+  const int colours = ColourSamples(l.photometric);
   if (extraCount > 0 && extraTypes && colours + extraCount == l.samples &&
       (extraTypes[0] == EXTRASAMPLE_ASSOCALPHA || extraTypes[0] == EXTRASAMPLE_UNASSALPHA)) {
     l.alphaSample = colours;
     l.associatedAlpha = extraTypes[0] == EXTRASAMPLE_ASSOCALPHA;
   }
 
-  if (format != SAMPLEFORMAT_UINT || (planar != PLANARCONFIG_CONTIG && l.samples > 1)) return l;
+  // Old-style JPEG images are only ever decoded whole through libtiff's
+  // RGBA decoding (see DecodeRgba).
+  if (format != SAMPLEFORMAT_UINT || (l.planar != PLANARCONFIG_CONTIG && l.samples > 1) ||
+      l.compression == COMPRESSION_OJPEG)
+    return l;
   const bool wholeBytes = l.bits == 8 || l.bits == 16;
   switch (l.photometric) {
     case PHOTOMETRIC_MINISBLACK:
@@ -126,7 +197,9 @@ TiffLayout ReadLayout(TIFF* tif) {
         l.kind = Kind::Grey;
       break;
     case PHOTOMETRIC_PALETTE:
-      if (l.samples == 1 && (l.bits <= 2 || l.bits == 4 || l.bits == 8)) l.kind = Kind::Palette;
+      if ((l.samples == 1 && (l.bits <= 2 || l.bits == 4 || l.bits == 8)) ||
+          (l.samples == 2 && l.alphaSample == 1 && l.bits == 8))
+        l.kind = Kind::Palette;
       break;
     case PHOTOMETRIC_RGB:
       if (l.samples >= 3 && wholeBytes) l.kind = Kind::Rgb;
@@ -136,6 +209,61 @@ TiffLayout ReadLayout(TIFF* tif) {
   }
   if (l.bits == 0) l.kind = Kind::Other;
   return l;
+}
+
+// Whether the samples per pixel, the bits per sample and the photometric
+// interpretation fit together, and libtiff's stored rows are no longer
+// than the declared picture's: checked before any row buffer is set up.
+bool FitsTogether(TIFF* tif, const TiffLayout& l) {
+  const int colours = ColourSamples(l.photometric);
+  if (colours == 0 || l.samples < colours || l.samples > colours + kMaxExtraSamples) return false;
+  const bool logLuminance = l.photometric == PHOTOMETRIC_LOGL || l.photometric == PHOTOMETRIC_LOGLUV;
+  if (!logLuminance) {
+    if (l.bits != 1 && l.bits != 2 && l.bits != 4 && l.bits != 8 && l.bits != 16) return false;
+    if (l.photometric == PHOTOMETRIC_PALETTE && l.bits == 16) return false;
+  }
+  const std::uint64_t rowBytes = (std::uint64_t(l.width) * l.samples * l.bits + 7) / 8;
+  const std::uint64_t storedRowBytes = TIFFScanlineSize64(tif);
+  return storedRowBytes > 0 && storedRowBytes <= rowBytes;
+}
+
+// The most bytes of decoded data one stored byte gives in a compression
+// with a known limit: a PackBits run of 128 bytes in two, an LZW code of
+// nine bits or more for a string of at most 4096 bytes, a deflate match.
+// 0 for the others.
+std::uint64_t MaxExpansion(std::uint16_t compression) {
+  switch (compression) {
+    case COMPRESSION_NONE:
+      return 1;
+    case COMPRESSION_PACKBITS:
+      return 64;
+    case COMPRESSION_LZW:
+      return (4096 * 8 + 8) / 9;
+    case COMPRESSION_ADOBE_DEFLATE:
+    case COMPRESSION_DEFLATE:
+      return kMaxDeflateExpansion;
+    default:
+      return 0;
+  }
+}
+
+// Whether the strips or tiles, as far as they lie in the file, are long
+// enough for the declared picture in their compression.
+bool DataCanHoldPicture(TIFF* tif, const TiffLayout& l, long long fileSize) {
+  const std::uint64_t expansion = MaxExpansion(l.compression);
+  if (expansion == 0) return true;
+  const bool tiled = TIFFIsTiled(tif);
+  const std::uint32_t pieces = tiled ? TIFFNumberOfTiles(tif) : TIFFNumberOfStrips(tif);
+  const std::uint64_t needed = tiled ? std::uint64_t(TIFFTileSize64(tif)) * pieces
+                                     : std::uint64_t(TIFFVStripSize64(tif, l.height)) *
+                                           (l.planar == PLANARCONFIG_SEPARATE ? l.samples : 1);
+  const auto size = std::uint64_t(fileSize);
+  std::uint64_t stored = 0;
+  for (std::uint32_t i = 0; i < pieces && stored * expansion < needed; ++i) {
+    const std::uint64_t offset = TIFFGetStrileOffset(tif, i);
+    if (offset < size) stored += std::min<std::uint64_t>(TIFFGetStrileByteCount(tif, i), size - offset);
+  }
+  return stored * expansion >= needed;
 }
 
 // Decoded stored rows, in order, from strips or tiles.
@@ -238,65 +366,76 @@ BYTE LayOverWhite(unsigned c, unsigned a, bool associated) {
 // Grey, palette and RGB images, row by row.
 bool DecodeRows(TIFF* tif, const TiffLayout& l, PackedImage* image) {
   const bool indexed = l.alphaSample < 0 && l.kind != Kind::Rgb;
-  if (!NewPackedImage(int(l.width), int(l.height), indexed ? 8 : 24, image)) return false;
+  if (!NewOrientedImage(l.width, l.height, l.orientation, indexed ? 8 : 24, image)) return false;
   const bool whiteIsZero = l.photometric == PHOTOMETRIC_MINISWHITE;
-  if (l.kind == Kind::Palette && !ReadPalette(tif, l.bits, image->table)) return false;
+  // A palette with alpha becomes colours laid over white, through its own copy of the map.
+  RGBQUAD palette[256] = {};
+  if (l.kind == Kind::Palette && !ReadPalette(tif, l.bits, indexed ? image->table : palette)) return false;
   if (l.kind == Kind::Grey && indexed) SetGreyTable(image->table, l.bits == 16 ? 8 : l.bits, whiteIsZero);
   RowReader reader(tif, l);
   if (!reader.Start()) return false;
   for (std::uint32_t r = 0; r < l.height; ++r) {
     const BYTE* src = reader.Row(r);
     if (!src) return false;
-    BYTE* dst = image->Row(int(l.orientation.flipRows ? l.height - 1 - r : r));
+    const Target target = StoredRowTarget(*image, l.orientation, l.width, l.height, r);
     for (std::uint32_t sx = 0; sx < l.width; ++sx) {
-      const std::uint32_t x = l.orientation.flipColumns ? l.width - 1 - sx : sx;
+      BYTE* dst = target.first + std::ptrdiff_t(sx) * target.step;
       const std::size_t first = std::size_t(sx) * l.samples;
       if (indexed) {
-        dst[x] = BYTE(Sample(src, first, l.bits));
+        *dst = BYTE(Sample(src, first, l.bits));
         continue;
       }
       unsigned bgr[3];
       if (l.kind == Kind::Rgb) {
         for (int c = 0; c < 3; ++c) bgr[2 - c] = Sample(src, first + c, l.bits);
+      } else if (l.kind == Kind::Palette) {
+        const RGBQUAD& entry = palette[Sample(src, first, l.bits)];
+        bgr[0] = entry.rgbBlue;
+        bgr[1] = entry.rgbGreen;
+        bgr[2] = entry.rgbRed;
       } else {
         unsigned v = Sample(src, first, l.bits);
         bgr[0] = bgr[1] = bgr[2] = whiteIsZero ? 255 - v : v;
       }
       const unsigned a = l.alphaSample >= 0 ? Sample(src, first + l.alphaSample, l.bits) : 255;
-      for (int c = 0; c < 3; ++c) dst[3 * x + c] = LayOverWhite(bgr[c], a, l.associatedAlpha);
+      for (int c = 0; c < 3; ++c) dst[c] = LayOverWhite(bgr[c], a, l.associatedAlpha);
     }
   }
   return true;
 }
 
-// Any other image libtiff can turn into RGBA, a band of rows at a time.
+// Any other image libtiff can turn into RGBA, a band of rows at a time
+// (old-style JPEG images all at once).
 // Its RGBA samples come multiplied by their alpha.
 bool DecodeRgba(TIFF* tif, const TiffLayout& l, PackedImage* image) {
   char message[1024] = "";
   if (!TIFFRGBAImageOK(tif, message)) return false;
   TIFFRGBAImage rgba;
   if (!TIFFRGBAImageBegin(&rgba, tif, 1, message)) return false;
-  // Ask for the file's own vertical order so that bands come out in stored
-  // order; columns are put right by libtiff.
-  rgba.req_orientation = l.orientation.flipRows ? ORIENTATION_BOTLEFT : ORIENTATION_TOPLEFT;
+  // Ask for the file's own orientation, so that libtiff turns nothing and
+  // the bands come out as stored; they are placed like decoded rows.
+  rgba.req_orientation = rgba.orientation;
+  const bool whole = l.compression == COMPRESSION_OJPEG;
+  const std::uint32_t bandRows = whole ? l.height : std::min(kRgbaBandRows, l.height);
   bool ok = rgba.width == l.width && rgba.height == l.height &&
-            NewPackedImage(int(l.width), int(l.height), 24, image);
+            (!whole || std::uint64_t(l.width) * l.height * 4 <= kMaxWholeRgbaBytes) &&
+            NewOrientedImage(l.width, l.height, l.orientation, 24, image);
   std::vector<std::uint32_t> band;
-  if (ok) band.resize(std::size_t(l.width) * std::min(kRgbaBandRows, l.height));
-  for (std::uint32_t top = 0; ok && top < l.height; top += kRgbaBandRows) {
-    const std::uint32_t rows = std::min(kRgbaBandRows, l.height - top);
+  if (ok) band.resize(std::size_t(l.width) * bandRows);
+  for (std::uint32_t top = 0; ok && top < l.height; top += bandRows) {
+    const std::uint32_t rows = std::min(bandRows, l.height - top);
     rgba.row_offset = int(top);
     rgba.col_offset = 0;
     ok = TIFFRGBAImageGet(&rgba, band.data(), l.width, rows) != 0;
     for (std::uint32_t r = 0; ok && r < rows; ++r) {
-      const std::uint32_t stored = top + r;
-      BYTE* dst = image->Row(int(l.orientation.flipRows ? l.height - 1 - stored : stored));
+      const Target target = StoredRowTarget(*image, l.orientation, l.width, l.height, top + r);
       const std::uint32_t* src = band.data() + std::size_t(r) * l.width;
       for (std::uint32_t x = 0; x < l.width; ++x) {
+        BYTE* dst = target.first + std::ptrdiff_t(x) * target.step;
         const unsigned a = TIFFGetA(src[x]);
-        dst[3 * x] = CompositePremultipliedOnWhite(TIFFGetB(src[x]), a);
-        dst[3 * x + 1] = CompositePremultipliedOnWhite(TIFFGetG(src[x]), a);
-        dst[3 * x + 2] = CompositePremultipliedOnWhite(TIFFGetR(src[x]), a);
+        dst[0] = CompositePremultipliedOnWhite(TIFFGetB(src[x]), a);
+        dst[1] = CompositePremultipliedOnWhite(TIFFGetG(src[x]), a);
+        dst[2] = CompositePremultipliedOnWhite(TIFFGetR(src[x]), a);
       }
     }
   }
@@ -306,11 +445,13 @@ bool DecodeRgba(TIFF* tif, const TiffLayout& l, PackedImage* image) {
 
 }  // namespace
 
-HGLOBAL LoadTiff(int fd, const char* name) {
+HGLOBAL LoadTiff(int fd, const char* name, long long fileSize) {
   TiffHandle tif = OpenTiff(fd, name, "rm");
   if (!tif) return nullptr;
   const TiffLayout layout = ReadLayout(tif.get());
-  if (!IsAcceptableImageSize(layout.width, layout.height)) return nullptr;
+  if (!IsAcceptableImageSize(layout.width, layout.height) || !FitsTogether(tif.get(), layout) ||
+      !DataCanHoldPicture(tif.get(), layout, fileSize))
+    return nullptr;
   PackedImage image{};
   const bool ok = layout.kind == Kind::Other ? DecodeRgba(tif.get(), layout, &image)
                                              : DecodeRows(tif.get(), layout, &image);

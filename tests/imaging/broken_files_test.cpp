@@ -1,15 +1,18 @@
 // Damaged, cut-short and hostile files: every reader returns null without
 // crashing, hanging or allocating for a size it refuses.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <zlib.h>
 
 #include <random>
 
+#include "tests/imaging/allocation_probe.h"
 #include "tests/imaging/bmp_builder.h"
 #include "tests/imaging/imaging_support.h"
 
 #include <cstdio>
 #include <jpeglib.h>
+#include <tiffio.h>
 
 namespace {
 
@@ -57,12 +60,13 @@ std::vector<Sample> Samples(const TempDir& dir) {
 }
 
 // A little-endian TIFF with its directory first and the pixel data after
-// it. Tags are given in ascending order; the value of tag 273 or 324 (the
-// data's offset) is filled in.
+// it. Tags are given in ascending order; the value of tag 273, 324 or 513
+// (the data's offset) is filled in.
 struct TiffTag {
   std::uint16_t tag;
   std::uint16_t type;  // 3 SHORT, 4 LONG
   std::uint32_t value;
+  std::uint16_t second = 0;  // a second SHORT value, when not 0
 };
 
 std::vector<unsigned char> HandTiff(const std::vector<TiffTag>& tags, const std::vector<unsigned char>& data) {
@@ -70,10 +74,10 @@ std::vector<unsigned char> HandTiff(const std::vector<TiffTag>& tags, const std:
   w.U8('I').U8('I').U16(42).U32(8).U16(unsigned(tags.size()));
   const std::uint32_t dataOffset = 8 + 2 + 12 * std::uint32_t(tags.size()) + 4;
   for (const TiffTag& t : tags) {
-    const std::uint32_t value = (t.tag == 273 || t.tag == 324) ? dataOffset : t.value;
-    w.U16(t.tag).U16(t.type).U32(1);
+    const std::uint32_t value = (t.tag == 273 || t.tag == 324 || t.tag == 513) ? dataOffset : t.value;
+    w.U16(t.tag).U16(t.type).U32(t.second ? 2 : 1);
     if (t.type == 3) {
-      w.U16(value).U16(0);
+      w.U16(value).U16(t.second);
     } else {
       w.U32(value);
     }
@@ -329,4 +333,270 @@ TEST_F(BrokenFilesTest, JpegWithAnAbsurdNumberOfScansIsRefused) {
   write(dir.File("absurd.jpg"), 8);  // 568 scans
   EXPECT_TRUE(LoadImage(dir.File("usual.jpg")));
   EXPECT_FALSE(LoadImage(dir.File("absurd.jpg")));
+}
+
+// A tiny file that declares an ancillary chunk of a gigabyte must fail at
+// once, without reserving memory for the chunk: the reader has no use for
+// text, calibration, palette suggestions or Exif.
+TEST_F(BrokenFilesTest, PngChunksDeclaringAGigabyteFailWithoutReservingIt) {
+  ByteWriter ihdr;
+  ihdr.U32BE(1).U32BE(1).U8(8).U8(2).U8(0).U8(0).U8(0);
+  for (const char* type : {"tEXt", "iTXt", "zTXt", "pCAL", "sCAL", "sPLT", "eXIf"}) {
+    SCOPED_TRACE(type);
+    ByteWriter png;
+    png.Append({0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}).Append(PngChunk("IHDR", ihdr.bytes));
+    png.U32BE(1u << 30);
+    for (int i = 0; i < 4; ++i) png.U8(static_cast<unsigned char>(type[i]));
+    png.Append({'k', 'e', 'y', 0, 'v', 'a', 'l', 'u', 'e'});
+    ASSERT_LT(png.bytes.size(), 60u);
+    const std::string path = dir.Write("chunk.png", png.bytes);
+    AllocationProbe probe;
+    EXPECT_FALSE(LoadImage(path));
+    EXPECT_LT(probe.Largest(), std::size_t(1) << 20);
+  }
+}
+
+namespace {
+
+// The RGBA reads the TIFF reader asks libtiff for while a test records
+// them: the first row and the number of rows of each.
+std::vector<std::pair<int, std::uint32_t>>* rgbaReads = nullptr;
+
+}  // namespace
+
+// Takes the place of libtiff's own for the whole test program, and passes
+// each call on to it.
+extern "C" int TIFFRGBAImageGet(TIFFRGBAImage* image, std::uint32_t* raster, std::uint32_t width,
+                                std::uint32_t height) {
+  using Get = int (*)(TIFFRGBAImage*, std::uint32_t*, std::uint32_t, std::uint32_t);
+  static const auto libtiffs = reinterpret_cast<Get>(::dlsym(RTLD_NEXT, "TIFFRGBAImageGet"));
+  if (rgbaReads) rgbaReads->push_back({image->row_offset, height});
+  return libtiffs(image, raster, width, height);
+}
+
+namespace {
+
+// An old-style JPEG TIFF of a JPEG stream taken apart as the old writers
+// stored it: the quantisation and Huffman tables in tags of their own (one
+// per component) and the entropy-coded data alone, in one strip, or one
+// strip per restart interval of stripRows rows.
+std::vector<unsigned char> OldJpegTiff(int width, int height, int sampling, int stripRows,
+                                       const std::vector<unsigned char>& jpeg) {
+  std::vector<std::vector<unsigned char>> quant, dc, ac, strips;
+  for (std::size_t i = 2; i + 4 <= jpeg.size();) {
+    const unsigned marker = jpeg[i + 1];
+    const std::size_t length = std::size_t(jpeg[i + 2]) << 8 | jpeg[i + 3];
+    const std::size_t end = i + 2 + length;
+    if (marker == 0xDB) {
+      for (std::size_t p = i + 4; p + 65 <= end; p += 65)
+        quant.emplace_back(jpeg.begin() + long(p + 1), jpeg.begin() + long(p + 65));
+    } else if (marker == 0xC4) {
+      for (std::size_t p = i + 4; p < end;) {
+        std::size_t symbols = 0;
+        for (int k = 0; k < 16; ++k) symbols += jpeg[p + 1 + k];
+        (jpeg[p] >> 4 ? ac : dc).emplace_back(jpeg.begin() + long(p + 1), jpeg.begin() + long(p + 17 + symbols));
+        p += 17 + symbols;
+      }
+    } else if (marker == 0xDA) {
+      // The entropy-coded data up to the end-of-image marker, cut at the
+      // restart markers.
+      strips.emplace_back();
+      for (std::size_t p = end; p + 2 < jpeg.size(); ++p) {
+        if (jpeg[p] == 0xFF && jpeg[p + 1] >= 0xD0 && jpeg[p + 1] <= 0xD7) {
+          strips.emplace_back();
+          ++p;
+        } else {
+          strips.back().push_back(jpeg[p]);
+        }
+      }
+      break;
+    }
+    i = end;
+  }
+  EXPECT_EQ(quant.size(), 2u);
+  EXPECT_EQ(dc.size(), 2u);
+  EXPECT_EQ(ac.size(), 2u);
+  EXPECT_EQ(strips.size(), std::size_t((height + stripRows - 1) / stripRows));
+  struct Entry {
+    std::uint16_t tag, type;
+    std::vector<std::uint32_t> values;  // a pair of SHORTs or one LONG fit in the field
+  };
+  // Header, directory, then the arrays, the tables and the strips.
+  const std::size_t entryCount = 15;
+  std::uint32_t at = 8 + 2 + 12 * entryCount + 4;
+  ByteWriter data;
+  auto place = [&](const std::vector<unsigned char>& bytes) {
+    const std::uint32_t offset = at + std::uint32_t(data.bytes.size());
+    data.Append(bytes);
+    return offset;
+  };
+  // Luminance uses the first of each kind of table, both colour components the second.
+  auto placeTables = [&](const std::vector<std::vector<unsigned char>>& tables) {
+    const std::uint32_t first = place(tables[0]), second = place(tables[1]);
+    return std::vector<std::uint32_t>{first, second, second};
+  };
+  // Arrays of more than one LONG go first, so reserve their room.
+  const std::size_t arrayBytes = 4 * (3 * 3 + (strips.size() > 1 ? 2 * strips.size() : 0));
+  at += std::uint32_t(arrayBytes);
+  const auto quantAt = placeTables(quant), dcAt = placeTables(dc), acAt = placeTables(ac);
+  std::vector<std::uint32_t> stripAt, stripBytes;
+  for (const auto& strip : strips) {
+    stripAt.push_back(place(strip));
+    stripBytes.push_back(std::uint32_t(strip.size()));
+  }
+  const auto w = std::uint32_t(width), h = std::uint32_t(height), s = std::uint32_t(sampling);
+  const std::uint32_t mcuSide = 8 * s;
+  const std::uint32_t interval = (w + mcuSide - 1) / mcuSide * (std::uint32_t(stripRows) / mcuSide);
+  const std::vector<Entry> entries = {
+      {256, 4, {w}},           {257, 4, {h}},       {258, 3, {8}},      {259, 3, {6}},          {262, 3, {6}},
+      {273, 4, stripAt},       {277, 3, {3}},       {278, 4, {std::uint32_t(stripRows)}},       {279, 4, stripBytes},
+      {512, 3, {1}},           {515, 3, {strips.size() > 1 ? interval : 0}},                    {519, 4, quantAt},
+      {520, 4, dcAt},          {521, 4, acAt},      {530, 3, {s, s}}};
+  EXPECT_EQ(entries.size(), entryCount);
+  ByteWriter file, arrays;
+  std::uint32_t arrayAt = 8 + 2 + 12 * std::uint32_t(entryCount) + 4;
+  file.U8('I').U8('I').U16(42).U32(8).U16(unsigned(entryCount));
+  for (const Entry& e : entries) {
+    file.U16(e.tag).U16(e.type).U32(std::uint32_t(e.values.size()));
+    if (e.type == 3) {
+      file.U16(e.values[0]).U16(e.values.size() > 1 ? e.values[1] : 0);
+    } else if (e.values.size() == 1) {
+      file.U32(e.values[0]);
+    } else {
+      file.U32(arrayAt);
+      for (std::uint32_t v : e.values) arrays.U32(v);
+      arrayAt += 4 * std::uint32_t(e.values.size());
+    }
+  }
+  file.U32(0);
+  EXPECT_EQ(arrays.bytes.size(), arrayBytes);
+  return file.Append(arrays.bytes).Append(data.bytes).bytes;
+}
+
+}  // namespace
+
+// Old-style JPEG TIFFs: luminance sampled 2 x 2 in a single strip, and
+// unsampled; both taller than a band of libtiff's RGBA decoding, with a
+// different colour in each band of 16 rows, so that rows decoded from the
+// wrong place show. They load right, read by libtiff in one piece: its
+// old-style JPEG decoding reads wrong rows, or past its buffers, when
+// asked for rows from the middle of a strip.
+TEST_F(BrokenFilesTest, OldStyleJpegTiffsGiveThePicture) {
+  auto colour = [](int y) { return Rgb{(y / 16) * 70 % 200 + 20, 200 - (y / 16) * 30 % 180, (y / 16) % 2 ? 230 : 30}; };
+  for (auto [sampling, width, height, stripRows] :
+       {std::tuple{2, 24, 96, 96}, std::tuple{1, 33, 130, 130}, std::tuple{2, 40, 96, 16}, std::tuple{1, 33, 130, 8}}) {
+    SCOPED_TRACE("sampling " + std::to_string(sampling) + ", strips of " + std::to_string(stripRows));
+    JpegFixture jpeg;
+    jpeg.width = width;
+    jpeg.height = height;
+    jpeg.inSpace = JCS_RGB;
+    jpeg.fileSpace = JCS_YCbCr;
+    jpeg.lumaSampling = sampling;
+    jpeg.restartRows = stripRows < height ? stripRows : 0;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const Rgb c = colour(y);
+        jpeg.pixels.insert(jpeg.pixels.end(), {BYTE(c.r), BYTE(c.g), BYTE(c.b)});
+      }
+    }
+    WriteJpeg(dir.File("stream.jpg"), jpeg);
+    const auto tiff = OldJpegTiff(width, height, sampling, stripRows, TempDir::Read(dir.File("stream.jpg")));
+    std::vector<std::pair<int, std::uint32_t>> reads;
+    rgbaReads = &reads;
+    Packed image = LoadImage(dir.Write("old-jpeg.tif", tiff));
+    rgbaReads = nullptr;
+    EXPECT_EQ(reads, (std::vector<std::pair<int, std::uint32_t>>{{0, std::uint32_t(height)}}));
+    ASSERT_TRUE(image);
+    ASSERT_TRUE(image.WellFormed());
+    ASSERT_EQ(image.width(), width);
+    ASSERT_EQ(image.height(), height);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const Rgb want = colour(y), got = image.Pixel(x, y);
+        ASSERT_TRUE(std::abs(got.r - want.r) <= 4 && std::abs(got.g - want.g) <= 4 && std::abs(got.b - want.b) <= 4)
+            << "(" << x << ", " << y << ") is " << got << ", not " << want;
+      }
+    }
+  }
+}
+
+// Sample counts that do not fit the photometric interpretation (a palette
+// or grey picture of 65535 samples per pixel, a colour one of two) are
+// refused before anything is reserved for their rows.
+TEST_F(BrokenFilesTest, TiffSampleCountsThatDoNotFitAreRefusedBeforeReading) {
+  auto fixture = [](int photometric, int samples, int bits) {
+    TiffFixture f;
+    f.width = 64;
+    f.height = 2;
+    f.bits = bits;
+    f.samples = samples;
+    f.photometric = photometric;
+    f.compression = COMPRESSION_ADOBE_DEFLATE;  // keeps the file small
+    f.rows.assign(2, std::vector<BYTE>((std::size_t(64) * samples * bits + 7) / 8, 0));
+    if (photometric == PHOTOMETRIC_PALETTE) f.colourMap = {{1, 2, 3}};
+    return f;
+  };
+  const std::pair<std::string, TiffFixture> cases[] = {
+      {"palette of 65535 samples", fixture(PHOTOMETRIC_PALETTE, 65535, 8)},
+      {"grey of 65535 samples", fixture(PHOTOMETRIC_MINISBLACK, 65535, 8)},
+      {"grey of 1000 samples", fixture(PHOTOMETRIC_MINISBLACK, 1000, 16)},
+      {"rgb of 65535 samples", fixture(PHOTOMETRIC_RGB, 65535, 8)},
+      {"rgb of 2 samples", fixture(PHOTOMETRIC_RGB, 2, 8)},
+  };
+  for (const auto& [what, f] : cases) {
+    SCOPED_TRACE(what);
+    WriteTiff(dir.File("samples.tif"), f);
+    AllocationProbe probe;
+    EXPECT_FALSE(LoadImage(dir.File("samples.tif")));
+    EXPECT_LT(probe.Largest(), std::size_t(1) << 20);
+  }
+}
+
+// A small file of every kind that declares a 30000 x 30000 picture is
+// refused before the picture's memory is reserved: its data cannot hold
+// such a picture, whatever the compression could do.
+TEST_F(BrokenFilesTest, SmallFilesDeclaringHugePicturesReserveNothingForThem) {
+  const std::vector<unsigned char> few(64, 7);
+  const std::uint32_t side = kMaxImageDimension;
+  BmpFile plain;
+  plain.width = std::int32_t(side);
+  plain.height = std::int32_t(side);
+  plain.pixels = few;
+  BmpFile runs = plain;  // runs for a few rows, then the data ends
+  runs.bits = 8;
+  runs.compression = BI_RLE8;
+  runs.palette = {{1, 2, 3}};
+  runs.pixels = {255, 0, 255, 0, 0, 0, 255, 1, 255, 1, 0, 0};
+  auto tiff = [&](std::uint32_t compression) {
+    std::vector<TiffTag> tags = GreyTags(side, side);
+    tags[3].value = compression;
+    tags.insert(tags.end(), {{273, 4, 0}, {277, 3, 1}, {278, 4, side}, {279, 4, std::uint32_t(few.size())}});
+    return HandTiff(tags, few);
+  };
+  std::vector<unsigned char> jpeg, progressive;
+  {
+    Packed image = MakeImage(16, 16, PatternPixels(16, 16));
+    ASSERT_EQ(SaveJpeg(dir.File("s.jpg"), image.get(), 0, 90), 1);
+    ASSERT_EQ(SaveJpeg(dir.File("p.jpg"), image.get(), 1, 90), 1);
+    jpeg = PatchedJpeg(TempDir::Read(dir.File("s.jpg")), 8, int(side), int(side));
+    progressive = PatchedJpeg(TempDir::Read(dir.File("p.jpg")), 8, int(side), int(side));
+  }
+  const std::pair<std::string, std::vector<unsigned char>> cases[] = {
+      {"bmp", plain.Bytes()},
+      {"bmp run-length", runs.Bytes()},
+      {"png", HandPng(side, side, 2, few)},
+      {"tiff", tiff(COMPRESSION_NONE)},
+      {"tiff PackBits", tiff(COMPRESSION_PACKBITS)},
+      {"tiff LZW", tiff(COMPRESSION_LZW)},
+      {"tiff Deflate", tiff(COMPRESSION_ADOBE_DEFLATE)},
+      {"jpeg", jpeg},
+      {"jpeg progressive", progressive},
+  };
+  for (const auto& [what, bytes] : cases) {
+    SCOPED_TRACE(what);
+    const std::string path = dir.Write("huge", bytes);
+    AllocationProbe probe;
+    EXPECT_FALSE(LoadImage(path));
+    EXPECT_LT(probe.Largest(), std::size_t(64) << 20);
+  }
 }

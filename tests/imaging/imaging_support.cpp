@@ -299,6 +299,11 @@ void WriteJpeg(const std::string& path, const JpegFixture& fixture) {
   cinfo.write_Adobe_marker = fixture.adobeMarker ? TRUE : FALSE;
   jpeg_set_quality(&cinfo, fixture.quality, TRUE);
   if (fixture.progressive) jpeg_simple_progression(&cinfo);
+  if (fixture.lumaSampling) {
+    cinfo.comp_info[0].h_samp_factor = fixture.lumaSampling;
+    cinfo.comp_info[0].v_samp_factor = fixture.lumaSampling;
+  }
+  cinfo.restart_in_rows = fixture.restartRows / (8 * cinfo.comp_info[0].v_samp_factor);
   jpeg_start_compress(&cinfo, TRUE);
   for (int y = 0; y < fixture.height; ++y) {
     JSAMPROW row = const_cast<JSAMPROW>(fixture.pixels.data() + std::size_t(y) * fixture.width * fixture.components);

@@ -135,6 +135,8 @@ struct JpegFixture {
   bool adobeMarker = true;
   bool progressive = false;
   int quality = 100;
+  int lumaSampling = 0;  // h and v sampling of the first component; 0 keeps the library's
+  int restartRows = 0;   // a restart marker after every so many rows (a multiple of the MCU height)
   std::vector<BYTE> pixels;  // rows from the top, components interleaved
 };
 void WriteJpeg(const std::string& path, const JpegFixture& fixture);

@@ -47,6 +47,9 @@ std::vector<Case> Cases() {
   palette8.colourMap = {P0, P1, P2, P3};
   TiffFixture palette4 = Fixture(3, 1, 4, 1, PHOTOMETRIC_PALETTE, {{0x20, 0x10}});
   palette4.colourMap = {P0, P1, P2, P3};
+  TiffFixture paletteAlpha =
+      WithAlpha(Fixture(3, 1, 8, 2, PHOTOMETRIC_PALETTE, {{1, 128, 0, 255, 2, 0}}), EXTRASAMPLE_UNASSALPHA);
+  paletteAlpha.colourMap = {P0, P1, P2, P3};
   return {
       {"grey 8-bit", Fixture(3, 2, 8, 1, PHOTOMETRIC_MINISBLACK, {{0, 77, 255}, {1, 2, 3}}), 8,
        {Grey(0), Grey(77), Grey(255), Grey(1), Grey(2), Grey(3)}},
@@ -57,6 +60,7 @@ std::vector<Case> Cases() {
        {Grey(0x12), Grey(255)}},
       {"palette 8-bit", palette8, 8, {P3, P1}},
       {"palette 4-bit", palette4, 8, {P2, P0, P1}},
+      {"palette with alpha", paletteAlpha, 24, {kHalfP1, P0, kWhite}},
       {"rgb 8-bit", Fixture(2, 1, 8, 3, PHOTOMETRIC_RGB, {{1, 2, 3, 250, 128, 0}}), 24, {{1, 2, 3}, {250, 128, 0}}},
       {"rgb 16-bit", Fixture(1, 1, 16, 3, PHOTOMETRIC_RGB, {Words({0x0102, 0x0304, 0x0506})}), 24, {{1, 3, 5}}},
       {"rgba unassociated",
@@ -204,5 +208,55 @@ TEST_F(TiffLoadTest, JpegCompressedFilesLoadClose) {
     ASSERT_TRUE(image);
     EXPECT_EQ(image.bits(), 24);
     ExpectAllNear(image, colour, 3);
+  }
+}
+
+// All eight stored orientations of a 3 x 2 picture, through the row
+// decoder (grey, RGB) and libtiff's RGBA decoding (separate planes). The
+// last four store the picture's columns as rows: the picture is 2 x 3.
+TEST_F(TiffLoadTest, EveryOrientationTurnsAndMirrorsThePicture) {
+  // Stored rows "abc" and "def"; each letter a colour.
+  auto colour = [](char letter) {
+    const int i = letter - 'a';
+    return Rgb{40 * i + 10, 200 - 30 * i, i % 2 ? 250 : 5};
+  };
+  const std::vector<std::string> stored = {"abc", "def"};
+  const std::pair<int, std::vector<std::string>> orientations[] = {
+      {ORIENTATION_TOPLEFT, {"abc", "def"}},       {ORIENTATION_TOPRIGHT, {"cba", "fed"}},
+      {ORIENTATION_BOTRIGHT, {"fed", "cba"}},      {ORIENTATION_BOTLEFT, {"def", "abc"}},
+      {ORIENTATION_LEFTTOP, {"ad", "be", "cf"}},   {ORIENTATION_RIGHTTOP, {"da", "eb", "fc"}},
+      {ORIENTATION_RIGHTBOT, {"fc", "eb", "da"}},  {ORIENTATION_LEFTBOT, {"cf", "be", "ad"}},
+  };
+  struct Form {
+    const char* name;
+    int samples;
+    bool separatePlanes;
+  };
+  for (const Form form : {Form{"grey", 1, false}, Form{"rgb", 3, false}, Form{"rgb planes", 3, true}}) {
+    TiffFixture fixture = Fixture(3, 2, 8, form.samples, form.samples == 1 ? PHOTOMETRIC_MINISBLACK : PHOTOMETRIC_RGB, {});
+    fixture.separatePlanes = form.separatePlanes;
+    for (const std::string& row : stored) {
+      std::vector<BYTE> bytes;
+      for (char letter : row) {
+        const Rgb c = colour(letter);
+        if (form.samples == 1) {
+          bytes.push_back(BYTE(c.r));
+        } else {
+          bytes.insert(bytes.end(), {BYTE(c.r), BYTE(c.g), BYTE(c.b)});
+        }
+      }
+      fixture.rows.push_back(bytes);
+    }
+    for (const auto& [orientation, picture] : orientations) {
+      SCOPED_TRACE(std::string(form.name) + " orientation " + std::to_string(orientation));
+      fixture.orientation = orientation;
+      WriteTiff(dir.File("o.tif"), fixture);
+      Pixels pixels;
+      for (const std::string& row : picture) {
+        for (char letter : row) pixels.push_back(form.samples == 1 ? Grey(colour(letter).r) : colour(letter));
+      }
+      ExpectPicture(LoadImage(dir.File("o.tif")), form.samples == 1 ? 8 : 24, int(picture[0].size()),
+                    int(picture.size()), pixels);
+    }
   }
 }
