@@ -1,6 +1,7 @@
 // Timings of the engine's heavy operations on a 4000 x 3000 image. The
 // methods on the row runner run with threads:0 (every core) and threads:1.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <filesystem>
 #include <random>
@@ -139,15 +140,18 @@ void BM_Brightness(benchmark::State& state) {
 BENCHMARK(BM_Brightness)->ArgName("threads")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The plane copy every filter command starts with, the old base plane freed
-// first as the command's end frees it; with the plane cache (1) and without
-// it (0), when every plane comes fresh from the heap.
+// first as the command's end frees it: with the plane cache (1), and
+// without it on memory the heap has given back (0), so that every plane is
+// faulted in page by page again.
 void BM_Backup(benchmark::State& state) {
   CPmImage& image = Image().image;
+  const bool cached = state.range(0) != 0;
   PlaneCacheLimits limits;
-  if (state.range(0) == 0) limits.planes = 0;
+  if (!cached) limits.planes = 0;
   const PlaneCacheLimits saved = SetPlaneCacheLimits(limits);
   for (auto _ : state) {
     image.FreeBase();
+    if (!cached) malloc_trim(0);
     image.Backup();
   }
   SetPlaneCacheLimits(saved);
