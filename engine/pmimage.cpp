@@ -55,6 +55,11 @@ void CPmImage::ResetMembers() {
 
 BYTE* CPmImage::NewPlane() const { return AllocatePlane(PlaneSize(), true); }
 
+PlaneView CPmImage::EnsurePlane(BYTE*& plane) {
+  if (!plane) plane = NewPlane();
+  return View(plane);
+}
+
 void CPmImage::Backup() {
   if (!pixels) return;
   FreePlane(basePixels);

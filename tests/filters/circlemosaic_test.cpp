@@ -183,7 +183,9 @@ TEST(CircleMosaic, GivesTheBytesOfLayingTileAfterTile) {
           const int roundStart = preview ? radius : 0;
           reference::LayCircleMosaic(in.data(), expected.data(), w, h, stride, radius, squareness, squareStart,
                                      roundStart);
-          LayCircleMosaic(in.data(), out.data(), w, h, stride, radius, squareness, {squareStart, roundStart}, nullptr);
+          LayCircleMosaic(PixelRows<const BYTE>{in.data(), w, h, std::size_t(stride)},
+                          PixelRows<BYTE>{out.data(), w, h, std::size_t(stride)}, radius, squareness,
+                          {squareStart, roundStart}, nullptr);
           EXPECT_EQ(out, expected);
         }
 }
