@@ -46,7 +46,8 @@
   FAMILY(ColorFilter)       \
   FAMILY(Geometry)          \
   FAMILY(Mosaic)            \
-  FAMILY(Plane)
+  FAMILY(Plane)             \
+  FAMILY(Blur)
 
 #define PM_DECLARE_FAMILY(name) std::unique_ptr<CFamilyCommands> Make##name##Commands(CLumivaneDoc& doc);
 PM_FAMILIES(PM_DECLARE_FAMILY)

@@ -38,6 +38,7 @@ using RangeRule = int (*)(int w, int h);
 int TwiceHeight(int, int h) { return 2 * h; }
 int ThriceHeight(int, int h) { return 3 * h; }
 int WidthPlusHeight(int w, int h) { return w + h; }
+int WidthPlusTwiceHeight(int w, int h) { return w + 2 * h; }
 
 struct Row {
   int id;
@@ -80,6 +81,14 @@ const Row kRows[] = {
     {ID_EDIT_HALF_FLIP_BOTH, "水平・垂直に半分を反転", Asks::kNothing, TwiceHeight},
     // mosaic
     {ID_FILTER_MOSAIC_CIRCLE, "円形", Asks::kDialog, ThriceHeight},
+    // blur: at their start values, strong blur and flow make two passes
+    {ID_FILTER_BLUR, "ぼかし", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_SHARPEN, "シャープ", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_STRONG_BLUR, "ぼかし強", Asks::kDialog, ThriceHeight},
+    {ID_FILTER_GAUSSIAN_BLUR, "ガウスぼかし", Asks::kDialog, WidthPlusTwiceHeight},
+    {ID_FILTER_UNSHARP_MASK, "アンシャープマスク", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_FLOW_BLUR, "流れるように", Asks::kDialog, ThriceHeight},
+    {ID_FILTER_CUSTOM, "カスタムフィルタ", Asks::kDialog, TwiceHeight},
 };
 
 const Row* FindRow(int id) {
