@@ -1,5 +1,7 @@
-// Timings of the engine's heavy operations on a 4000 x 3000 image.
+// Timings of the engine's heavy operations on a 4000 x 3000 image. The
+// methods on the row runner run with threads:0 (every core) and threads:1.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <filesystem>
 #include <random>
@@ -13,10 +15,19 @@
 #include "filters/mosaic/facets.h"
 #include "filters/mosaic/pile.h"
 #include "platform/core/memory.h"
+#include "platform/core/rowrunner.h"
 #include "platform/core/uihooks.h"
 #include "tests/engine/convolve_reference.h"
 
 namespace {
+
+// The benchmark's argument as the row runner's thread count: 0 every core,
+// 1 one thread (the plain row loop).
+class RowThreadsFromArgument {
+ public:
+  explicit RowThreadsFromArgument(const benchmark::State& state) { SetRowThreads(int(state.range(0))); }
+  ~RowThreadsFromArgument() { SetRowThreads(0); }
+};
 
 int Divisor(const std::vector<short>& kernel) {
   int sum = 0;
@@ -27,11 +38,12 @@ int Divisor(const std::vector<short>& kernel) {
 void BM_Convolve(benchmark::State& state, int level) {
   const std::vector<short> kernel = reference::BlurKernel(level);
   CPmImage& image = Image().image;
+  RowThreadsFromArgument threads(state);
   for (auto _ : state) image.Convolve(kernel.data(), 2 * level + 1, Divisor(kernel));
   state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
 }
-BENCHMARK_CAPTURE(BM_Convolve, blur3x3, 1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Convolve, blur11x11, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Convolve, blur3x3, 1)->ArgName("threads")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Convolve, blur11x11, 5)->ArgName("threads")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_ConvolveOver(benchmark::State& state) {
   const std::vector<short> kernel = reference::BlurKernel(5);
@@ -76,10 +88,55 @@ BENCHMARK(BM_Compose)->Unit(benchmark::kMillisecond);
 
 void BM_CircleMosaic(benchmark::State& state) {
   CPmImage& image = Image().image;
+  RowThreadsFromArgument threads(state);
   for (auto _ : state) image.ApplyCircleMosaic(10, 0);
   state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
 }
-BENCHMARK(BM_CircleMosaic)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CircleMosaic)->ArgName("threads")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_HueSaturation(benchmark::State& state) {
+  CPmImage& image = Image().image;
+  RowThreadsFromArgument threads(state);
+  for (auto _ : state) image.ApplyHueSaturation(40, 20, 10);
+  state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+}
+BENCHMARK(BM_HueSaturation)->ArgName("threads")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_SingleHue(benchmark::State& state) {
+  CPmImage& image = Image().image;
+  RowThreadsFromArgument threads(state);
+  for (auto _ : state) image.ApplySingleHue(200);
+  state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+}
+BENCHMARK(BM_SingleHue)->ArgName("threads")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_Brightness(benchmark::State& state) {
+  CPmImage& image = Image().image;
+  RowThreadsFromArgument threads(state);
+  for (auto _ : state) image.ApplyBrightness(30);
+  state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+}
+BENCHMARK(BM_Brightness)->ArgName("threads")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The plane copy every filter command starts with, the old base plane freed
+// first as the command's end frees it: with the plane cache (1), and
+// without it on memory the heap has given back (0), so that every plane is
+// faulted in page by page again.
+void BM_Backup(benchmark::State& state) {
+  CPmImage& image = Image().image;
+  const bool cached = state.range(0) != 0;
+  PlaneCacheLimits limits;
+  if (!cached) limits.planes = 0;
+  const PlaneCacheLimits saved = SetPlaneCacheLimits(limits);
+  for (auto _ : state) {
+    image.FreeBase();
+    if (!cached) malloc_trim(0);
+    image.Backup();
+  }
+  SetPlaneCacheLimits(saved);
+  state.SetBytesProcessed(state.iterations() * std::int64_t(image.PlaneSize()));
+}
+BENCHMARK(BM_Backup)->ArgName("cache")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The bead, pile, bar, facet and weave mosaics at their dialogs' start values.
 mosaic::Plane ImagePlanes() {

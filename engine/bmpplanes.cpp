@@ -13,6 +13,7 @@
 #include "engine/fileplanes.h"
 #include "engine/pmimage.h"
 #include "platform/core/file.h"
+#include "platform/core/memory.h"
 #include "platform/core/progress.h"
 #include "platform/core/uihooks.h"
 #include "res/resource.h"
@@ -23,8 +24,6 @@ constexpr std::size_t kInfoHeaderSize = sizeof(BITMAPINFOHEADER);
 constexpr std::size_t kTableEntries = 256;
 constexpr std::size_t kTableSize = kTableEntries * sizeof(RGBQUAD);
 const char kMaskStatus[] = "マスクを開く";
-
-using PlaneBuffer = std::unique_ptr<BYTE[]>;
 
 struct BmpHeaders {
   BITMAPFILEHEADER file{};
@@ -58,11 +57,11 @@ bool HasReadableBits(const BmpHeaders& headers, std::int64_t fileLength) {
 // Reads the bits of an 8- or 24-bit file, positioned just after its headers,
 // into a new zero-filled 24-bit plane of the file's size, and closes the
 // file. With stepRows, one row step before each row read or expanded.
-PlaneBuffer ReadPlane(CFile& file, const BmpHeaders& headers, bool stepRows) {
+OwnedPlane ReadPlane(CFile& file, const BmpHeaders& headers, bool stepRows) {
   const int width = headers.Width();
   const int height = headers.Height();
   const std::size_t stride = std::size_t(Stride24(width));
-  PlaneBuffer plane(new BYTE[stride * std::size_t(height)]());
+  OwnedPlane plane(AllocatePlane(stride * std::size_t(height), true));
   if (headers.BitCount() == 24) {
     file.Seek(headers.file.bfOffBits, CFile::begin);
     if (stepRows) {
@@ -80,15 +79,15 @@ PlaneBuffer ReadPlane(CFile& file, const BmpHeaders& headers, bool stepRows) {
   file.ReadExact(table, kTableSize);
   file.Seek(headers.file.bfOffBits, CFile::begin);
   const std::size_t indexBytes = std::size_t(Stride8(width)) * std::size_t(height);
-  PlaneBuffer indices(new BYTE[indexBytes]);
+  std::unique_ptr<BYTE[]> indices(new BYTE[indexBytes]);
   file.ReadExact(indices.get(), indexBytes);
   file.Close();
   ExpandIndexedRows(table, indices.get(), width, height, plane.get(), stepRows);
   return plane;
 }
 
-void ReplacePlane(BYTE*& plane, PlaneBuffer replacement) {
-  delete[] plane;
+void ReplacePlane(BYTE*& plane, OwnedPlane replacement) {
+  ReleasePlane(plane);
   plane = replacement.release();
 }
 
@@ -124,13 +123,13 @@ void CPmImage::LoadBaseFromBmp(LPCTSTR path) {
     AfxMessageBox(IDS_UNSUPPORTED_FORMAT);
     return;
   }
-  PlaneBuffer base = ReadPlane(file, headers, false);
+  OwnedPlane base = ReadPlane(file, headers, false);
   width = headers.Width();
   height = headers.Height();
   bytesPerPixel = 3;
   ReplacePlane(basePixels, std::move(base));
 
-  ReplacePlane(overPixels, PlaneBuffer(NewPlane()));
+  ReplacePlane(overPixels, OwnedPlane(NewPlane()));
   const std::size_t stride = std::size_t(Stride());
   for (int r = 0; r < height; ++r) std::memset(overPixels + std::size_t(r) * stride, 255, std::size_t(width) * 3);
 
@@ -169,7 +168,7 @@ BOOL CPmImage::MergeMaskFromBmp(LPCTSTR path, BOOL byMinimum) {
   if (!OpenSameSizeBmp(file, path, headers, width, height)) return FALSE;
   StartProgress(kMaskStatus, 2 * height);
   if (!IsReadableMaskFile(file, headers)) return FALSE;
-  const PlaneBuffer other = ReadPlane(file, headers, true);
+  const OwnedPlane other = ReadPlane(file, headers, true);
 
   // Every byte, padding included.
   const std::size_t stride = std::size_t(Stride());

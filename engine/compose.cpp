@@ -7,6 +7,7 @@
 
 #include "engine/planes.h"
 #include "engine/pmimage.h"
+#include "platform/core/memory.h"
 #include "platform/core/progress.h"
 
 namespace {
@@ -198,7 +199,7 @@ void CPmImage::AddMaskGradientRadial(int cx, int cy, int x, int y, BYTE value1, 
   WriteRadialRamp(ramp, width, height, cx, cy, x, y, value1, value2);
   const std::size_t size = PlaneSize();
   for (std::size_t i = 0; i < size; ++i) maskPixels[i] = std::min(maskPixels[i], ramp[i]);
-  delete[] ramp;
+  ReleasePlane(ramp);
   maskChanged = 1;
 }
 

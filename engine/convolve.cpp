@@ -10,7 +10,7 @@
 // strips and corners). For Convolve and ConvolveInverted the order cannot
 // change a byte, since they read the base plane and write the current one,
 // so they run row by row over whole rows with 16-bit multiply-adds into
-// 32-bit sums. ConvolveOver reads its own output, so it keeps the nine
+// 32-bit sums, their rows spread over the row runner's threads. ConvolveOver reads its own output, so it keeps the nine
 // passes; its interior pass still sums all foreign rows at once and only
 // adds the already-written left neighbours pixel by pixel.
 #include <algorithm>
@@ -26,6 +26,7 @@
 #include "engine/borderrule.h"
 #include "engine/pmimage.h"
 #include "platform/core/progress.h"
+#include "platform/core/rowrunner.h"
 
 namespace {
 
@@ -288,25 +289,36 @@ void FoldMirrors(const std::int32_t** window, const PackedKernel& kernel, std::v
 }
 
 // Base plane to current plane; the order of the rows cannot matter, so
-// every row is computed whole, bottom to top, with the row step before
-// each row of the interior pass.
+// every row is computed whole, in bands of rows on the row runner's
+// threads, with the row step of each row of the interior pass made in row
+// order on the calling thread.
 void ConvolveRows(const BYTE* source, BYTE* target, int width, int height, const short* kernel, int size,
                   int divisor, bool inverted) {
   if (width <= 0 || height <= 0) return;
   const int radius = (size - 1) / 2;
   const int stride = Stride24(width);
   const int count = 3 * width;
-  PackedKernel packed(kernel, size);
-  PairedRows rows(source, width, size);
-  std::vector<const std::int32_t*> window(size_t(size), nullptr);
-  std::vector<std::int32_t> sums(static_cast<std::size_t>(count)), folded;
-  for (int r = 0; r < height; ++r) {
-    if (r >= radius && r < height - radius) RowStep();
-    for (int i = 0; i < size; ++i) window[size_t(i)] = rows.Row(ReflectIndex(r + i - radius, height));
-    FoldMirrors(window.data(), packed, folded, count + 6 * (packed.pairs - 1));
-    SumRows(window.data(), packed, sums.data(), count);
-    FinishRow(sums.data(), target + size_t(r) * stride, count, divisor, inverted);
-  }
+  const PackedKernel packed(kernel, size);
+  // A band widens `size` - 1 rows it does not write; bands of at least
+  // `size` rows keep that below half the work.
+  RunRows(
+      0, height,
+      [&](int first, int last, const RowHook& beforeRow) {
+        PairedRows rows(source, width, size);
+        std::vector<const std::int32_t*> window(size_t(size), nullptr);
+        std::vector<std::int32_t> sums(static_cast<std::size_t>(count)), folded;
+        for (int r = first; r < last; ++r) {
+          beforeRow(r);
+          for (int i = 0; i < size; ++i) window[size_t(i)] = rows.Row(ReflectIndex(r + i - radius, height));
+          FoldMirrors(window.data(), packed, folded, count + 6 * (packed.pairs - 1));
+          SumRows(window.data(), packed, sums.data(), count);
+          FinishRow(sums.data(), target + size_t(r) * stride, count, divisor, inverted);
+        }
+      },
+      [&](int r) {
+        if (r >= radius && r < height - radius) RowStep();
+      },
+      size);
 }
 
 // One pixel of the in-place convolution, straight from the definition: the

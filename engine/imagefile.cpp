@@ -12,6 +12,7 @@
 #include "engine/imaginglibs.h"
 #include "engine/pmimage.h"
 #include "platform/core/file.h"
+#include "platform/core/memory.h"
 #include "platform/core/uihooks.h"
 
 namespace {
@@ -129,7 +130,7 @@ int CallSaveFunction(int type, LPCTSTR path, HGLOBAL image, const SaveArguments&
 
 BOOL CPmImage::LoadFile(LPCTSTR path) {
   ReleaseDib();
-  delete[] pixels;
+  ReleasePlane(pixels);
   pixels = nullptr;
 
   const BYTE* packed = nullptr;

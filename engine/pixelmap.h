@@ -12,6 +12,7 @@
 
 #include "engine/planes.h"
 #include "platform/core/progress.h"
+#include "platform/core/rowrunner.h"
 #include "platform/core/wintypes.h"
 
 // Whether a loop makes the per-row progress step (RowStep) before each row.
@@ -28,11 +29,31 @@ void ForEachRow(int height, RowSteps steps, const RowFn& row) {
   }
 }
 
+// ForEachRow for rows computed on the row runner's threads
+// (platform/core/rowrunner.h): row(r) may run on several threads at once and
+// in any order, so it writes nothing but row r of its output and reads only
+// its inputs. The row steps still come one per row, in row order, on the
+// calling thread (after their rows when more than one thread computes).
+template <class RowFn>
+void ForEachRowOnAllCores(int height, RowSteps steps, const RowFn& row) {
+  RunRows(
+      0, height,
+      [&](int first, int last, const RowHook& beforeRow) {
+        for (int r = first; r < last; ++r) {
+          beforeRow(r);
+          row(r);
+        }
+      },
+      steps == RowSteps::kEach ? RowHook([](int) { RowStep(); }) : RowHook());
+}
+
 // out(x, r) = fn(in(x, r)) for every pixel of target; source has at least
-// target's size and may be the same rows. Padding is never written.
+// target's size and may be the same rows. Padding is never written. The
+// rows run on every core: fn reads nothing but its input pixel and writes
+// nothing but its output pixel.
 template <class PixelFn>
 void MapPixels(PixelRows<const BYTE> source, PixelRows<BYTE> target, const PixelFn& fn, RowSteps steps) {
-  ForEachRow(target.height, steps, [&](int r) {
+  ForEachRowOnAllCores(target.height, steps, [&](int r) {
     const BYTE* in = source.Row(r);
     BYTE* out = target.Row(r);
     for (int x = 0; x < target.width; ++x, in += 3, out += 3) fn(in, out);

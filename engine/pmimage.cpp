@@ -4,15 +4,18 @@
 
 #include "engine/planes.h"
 #include "platform/core/file.h"
+#include "platform/core/memory.h"
 
 namespace {
+// The plane cache hands the freed plane to the next plane of its size.
 void FreePlane(BYTE*& plane) {
-  delete[] plane;
+  ReleasePlane(plane);
   plane = nullptr;
 }
 
+// Every byte is copied, so the new plane needs no zero fill first.
 BYTE* CopyPlane(const BYTE* source, std::size_t size) {
-  auto* plane = new BYTE[size]();
+  BYTE* plane = AllocatePlane(size, false);
   std::memcpy(plane, source, size);
   return plane;
 }
@@ -50,7 +53,7 @@ void CPmImage::ResetMembers() {
   name.clear();
 }
 
-BYTE* CPmImage::NewPlane() const { return new BYTE[PlaneSize()](); }
+BYTE* CPmImage::NewPlane() const { return AllocatePlane(PlaneSize(), true); }
 
 PlaneView CPmImage::EnsurePlane(BYTE*& plane) {
   if (!plane) plane = NewPlane();

@@ -5,6 +5,10 @@
 // screen); row stride Stride24(width), the padding at the end of each row
 // carries no picture. A plane may be absent (null). Planes are plain heap
 // arrays owned by the image; replacing a plane frees the old one first.
+// The image allocates and frees its planes through the plane cache
+// (platform/core/memory.h), which keeps a few freed planes for the next
+// plane of the same size; an array made with new[] may still be handed to
+// the image, and delete[] may still free one of its planes.
 //
 // Filters read basePixels and write pixels. Image methods that work row by
 // row make one RowStep() (platform/core/progress.h) before each row.

@@ -12,6 +12,7 @@
 
 #include "engine/pmimage.h"
 #include "platform/core/file.h"
+#include "platform/core/memory.h"
 #include "platform/core/progress.h"
 
 namespace {
@@ -64,7 +65,7 @@ SnapshotHeader ReadHeader(LPCTSTR path) {
 // The snapshot's size and a complete new plane holding its rows.
 struct LoadedSnapshot {
   SnapshotHeader size;
-  std::unique_ptr<BYTE[]> plane;
+  OwnedPlane plane;
 };
 
 LoadedSnapshot LoadSnapshot(LPCTSTR path) {
@@ -74,7 +75,7 @@ LoadedSnapshot LoadSnapshot(LPCTSTR path) {
   const std::size_t bytes = std::size_t(Stride24(size.width)) * std::size_t(size.height);
   if (file.GetLength() < std::int64_t(kHeaderSize + bytes)) throw CFileException(CFileException::endOfFile, path);
   // No zero fill: every byte is read from the file, or the plane is dropped.
-  std::unique_ptr<BYTE[]> plane(new BYTE[bytes]);
+  OwnedPlane plane(AllocatePlane(bytes, false));
   file.ReadExact(plane.get(), bytes);
   file.Close();
   return {size, std::move(plane)};
@@ -84,9 +85,9 @@ LoadedSnapshot LoadSnapshot(LPCTSTR path) {
 // replaced.
 void ReadSnapshotInto(LPCTSTR path, int& width, int& height, BYTE*& plane) {
   LoadedSnapshot snapshot = LoadSnapshot(path);
+  ReleasePlane(plane);
   width = snapshot.size.width;
   height = snapshot.size.height;
-  delete[] plane;
   plane = snapshot.plane.release();
 }
 
@@ -119,12 +120,12 @@ void CPmImage::WriteBaseRows(LPCTSTR path) {
 void CPmImage::ReadBaseRows(LPCTSTR path) {
   CFile file(path, CFile::modeRead);
   const std::size_t stride = std::size_t(Stride());
-  std::unique_ptr<BYTE[]> plane(NewPlane());
+  OwnedPlane plane(NewPlane());
   for (int r = 0; r < height; ++r) {
     RowStep();
     file.ReadExact(plane.get() + std::size_t(r) * stride, stride);
   }
   file.Close();
-  delete[] basePixels;
+  ReleasePlane(basePixels);
   basePixels = plane.release();
 }

@@ -2,7 +2,8 @@
 # Installs what the build needs (Debian 12, as root), builds, and runs every
 # test headless: once in the normal build, and again in a build under
 # AddressSanitizer and UndefinedBehaviorSanitizer (the application and
-# dialog tests included; no benchmarks there).
+# dialog tests included; no benchmarks there); the row runner's own test
+# also under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -12,6 +13,9 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPM_SANITIZE=ON -DPM_BUILD_GUI=ON -DPM_BUILD_BENCH=OFF
 cmake --build build-asan -j "$jobs"
+# ThreadSanitizer: the row runner's test alone, linked with the core library only.
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPM_SANITIZE_THREAD=ON -DPM_BUILD_GUI=OFF -DPM_BUILD_BENCH=OFF
+cmake --build build-tsan -j "$jobs" --target pm_runner_tests
 
 export QT_QPA_PLATFORM=offscreen
 # Leak reports of Qt's and the font libraries' own start-up allocations are
@@ -20,4 +24,5 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-asan --output-on-failure -j "$jobs"
+TSAN_OPTIONS=halt_on_error=1 build-tsan/bin/pm_runner_tests --gtest_brief=1
 ctest --test-dir build --output-on-failure -j "$jobs"

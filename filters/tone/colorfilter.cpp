@@ -13,7 +13,7 @@ using PatternFn = bool (*)(int x, int r);
 // Pixels in the pattern take the colour, the others copy the base pixel.
 void PaintPattern(ConstPlaneView base, PlaneView current, COLORREF color, PatternFn inPattern) {
   const BYTE bgr[3] = {GetBValue(color), GetGValue(color), GetRValue(color)};
-  ForEachRow(current.height, RowSteps::kEach, [&](int r) {
+  ForEachRowOnAllCores(current.height, RowSteps::kEach, [&](int r) {
     for (int x = 0; x < current.width; ++x)
       std::memcpy(current.Pixel(x, r), inPattern(x, r) ? bgr : base.Pixel(x, r), 3);
   });

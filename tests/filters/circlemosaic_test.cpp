@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/pmimage.h"
 #include "tests/engine/plane_fixture.h"
+#include "tests/filters/circlemosaic_reference.h"
 #include "tests/support/recording_frame.h"
 
 namespace {
@@ -159,6 +161,33 @@ TEST(CircleMosaic, PreviewLaysTheTilesFromTheTopDown) {
       "DDDEEEEEEFFFF",  // row 6
   };
   EXPECT_EQ(BufferMap(out, w, h, legend), expected);
+}
+
+// Random pictures of odd sizes, every radius up to beyond the picture and
+// squareness from none to whole squares, for the image's row starts and
+// the preview's: the bytes of the tile-by-tile laying, padding untouched.
+TEST(CircleMosaic, GivesTheBytesOfLayingTileAfterTile) {
+  std::mt19937 rng(5);
+  for (const auto& [w, h] : {std::pair{1, 1}, {3, 2}, {13, 7}, {31, 17}, {40, 41}})
+    for (const int radius : {1, 2, 3, 4, 9, 25})
+      for (const int squareness : {0, 1, 3, 50})
+        for (const bool preview : {false, true}) {
+          SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h) + " radius " + std::to_string(radius) +
+                       " squareness " + std::to_string(squareness) + (preview ? " preview" : ""));
+          const int stride = preview ? 3 * w : Stride24(w);
+          std::vector<BYTE> in(std::size_t(stride) * h), out(in.size()), expected;
+          for (BYTE& b : in) b = BYTE(rng());
+          for (BYTE& b : out) b = BYTE(rng());
+          expected = out;
+          const int squareStart = preview ? 0 : -radius;
+          const int roundStart = preview ? radius : 0;
+          reference::LayCircleMosaic(in.data(), expected.data(), w, h, stride, radius, squareness, squareStart,
+                                     roundStart);
+          LayCircleMosaic(PixelRows<const BYTE>{in.data(), w, h, std::size_t(stride)},
+                          PixelRows<BYTE>{out.data(), w, h, std::size_t(stride)}, radius, squareness,
+                          {squareStart, roundStart}, nullptr);
+          EXPECT_EQ(out, expected);
+        }
 }
 
 }  // namespace

@@ -1,0 +1,72 @@
+// The methods whose rows run on the row runner's threads give the same
+// bytes and row steps with 1, 2 and 8 threads: the tone and colour methods,
+// hue/saturation, single hue, the patterns and the circular mosaic.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "filters/mosaic/circlemosaic.h"
+#include "tests/engine/thread_equality.h"
+
+namespace {
+
+struct MethodCase {
+  std::string what;
+  std::function<void(CPmImage&)> method;
+};
+
+const std::vector<MethodCase>& Cases() {
+  static const std::vector<MethodCase> cases = [] {
+    std::vector<MethodCase> list = {
+        {"colour balance", [](CPmImage& i) { i.ApplyColorBalance(40, -70, 255); }},
+        {"brightness", [](CPmImage& i) { i.ApplyBrightness(-33); }},
+        {"hue/saturation", [](CPmImage& i) { i.ApplyHueSaturation(123, -40, 25); }},
+        {"colour average", [](CPmImage& i) { i.ColorAverage(10, 200, 99); }},
+        {"CMY", [](CPmImage& i) { i.ChangeCMY(20, -5, 60); }},
+        {"fill", [](CPmImage& i) { i.FillCurrent(300, 7, -2); }},
+        {"levels, all channels", [](CPmImage& i) { i.ApplyLevels(10, 240, 30.5f, 200, 0); }},
+        {"levels, green", [](CPmImage& i) { i.ApplyLevels(0, 255, 255, 0, 2); }},
+        {"gamma", [](CPmImage& i) { i.ApplyGamma(0.4, 1.0, 2.2); }},
+        {"invert", [](CPmImage& i) { i.ApplyInvert(); }},
+        {"grayscale", [](CPmImage& i) { i.ApplyGrayscale(); }},
+        {"posterize", [](CPmImage& i) { i.ApplyPosterize(5); }},
+        {"two tones", [](CPmImage& i) { i.ApplyTwoTone(128); }},
+        {"single hue", [](CPmImage& i) { i.ApplySingleHue(217); }},
+        {"horizontal stripes", [](CPmImage& i) { i.ApplyStripesHorizontal(RGB(1, 2, 3)); }},
+        {"vertical stripes", [](CPmImage& i) { i.ApplyStripesVertical(RGB(1, 2, 3)); }},
+        {"high density", [](CPmImage& i) { i.ApplyDensityHigh(RGB(1, 2, 3)); }},
+        {"medium density", [](CPmImage& i) { i.ApplyDensityMedium(RGB(1, 2, 3)); }},
+        {"low density", [](CPmImage& i) { i.ApplyDensityLow(RGB(1, 2, 3)); }},
+    };
+    for (const int radius : {1, 2, 3, 7})
+      for (const int squareness : {0, 4})
+        list.push_back({"circular mosaic " + std::to_string(radius) + " " + std::to_string(squareness),
+                        [=](CPmImage& i) { i.ApplyCircleMosaic(radius, squareness); }});
+    // The preview's routine, over the first bytes of the base plane as a
+    // packed buffer of the image's size, into the over plane.
+    list.push_back({"circular mosaic preview",
+                    [](CPmImage& i) { CircleMosaicPreview(i.basePixels, i.overPixels, i.width, i.height, 3, 2); }});
+    return list;
+  }();
+  return cases;
+}
+
+class FilterThreads : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(FilterThreads, EveryThreadCountGivesTheOneThreadBytesAndSteps) {
+  const MethodCase& c = Cases()[GetParam()];
+  threads::ExpectSameWithEveryThreadCount(c.what, c.method);
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, FilterThreads, ::testing::Range(std::size_t(0), Cases().size()),
+                         [](const auto& info) {
+                           std::string name;
+                           for (char ch : Cases()[info.param].what)
+                             if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
+                           return name;
+                         });
+
+}  // namespace
