@@ -10,6 +10,8 @@ constexpr TableFn kTables[] = {
     DocumentDialogTemplates,
     ColorFilterDialogTemplates,
     ToneDialogTemplates,
+    ArtDialogTemplates,
+    NoiseDialogTemplates,
 };
 }  // namespace
 
