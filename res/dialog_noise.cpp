@@ -16,8 +16,8 @@ constexpr DialogControl kAddNoise[] = {
     RadioButton("均等", IDC_RADIO1, 17, 126, 30, 10, kGroup | kTabStop),
     RadioButton("ランダム", IDC_RADIO2, 56, 126, 41, 10),
     GroupBox("ノイズタイプ", IDC_STATIC, 7, 114, 113, 31),
-    StaticText("大きさ(1～10)", IDC_STATIC, 17, 170, 40, 8),
-    StaticText("粗さ(10～10000)", IDC_STATIC, 18, 192, 48, 8),
+    StaticText("大きさ(1～10)", IDC_STATIC, 17, 170, 50, 8),  // wider than 40: the whole text in the dialog font
+    StaticText("粗さ(10～10000)", IDC_STATIC, 10, 192, 57, 8),  // wider than 48, from 10 not 18: the whole text
     Edit(IDC_VALUE1, 68, 166, 30, 14, kEditStyle),
     UpDown(IDC_SPIN1, 103, 168, 10, 14),
     Edit(IDC_VALUE2, 68, 188, 30, 14, kEditStyle),
