@@ -12,6 +12,7 @@
 #include "filters/blur/haze.h"
 #include "filters/blur/maxmin.h"
 #include "filters/blur/maxmindlg.h"
+#include "filters/blur/motionblurdlg.h"
 #include "filters/blur/noise.h"
 #include "filters/blur/shakedlg.h"
 #include "platform/ui/profile.h"
@@ -170,6 +171,24 @@ TEST_F(SprayDlgTest, AddNoisePreviewWithBadEditText) {
   dialog.SetDlgItemText(IDC_VALUE2, "0");
   dialog.SendNotify(IDC_REFRESH_PREVIEW, BN_CLICKED);
   EXPECT_TRUE(PreviewShows(dialog, raw));
+}
+
+}  // namespace
+
+namespace {
+
+// The motion-blur preview covers the whole preview control: a white
+// five-pixel frame, and inside it the mean of the pixels five columns
+// either side for "水平".
+TEST_F(SprayDlgTest, MotionBlurPreview) {
+  CMotionBlurDlg dialog;
+  Show(dialog);
+  std::unique_ptr<CDC> dc = dialog.GetDlgItem(IDC_PREVIEW)->GetDC();
+  const auto shown = [&](int x, int y) { return dc->GetPixel(x, y); };
+  const int r = image_.height - 1 - 6;  // screen row 6
+  const auto channel = [&](int x, int c) { return (At(image_, image_.pixels, x - 5, r, c) + At(image_, image_.pixels, x + 5, r, c)) / 2; };
+  const COLORREF expected = RGB(channel(6, 2), channel(6, 1), channel(6, 0));
+  EXPECT_TRUE(PumpUntil([&] { return shown(6, 6) == expected && shown(2, 2) == RGB(255, 255, 255); }));
 }
 
 }  // namespace
