@@ -55,6 +55,15 @@ std::array<short, 49> CornerKernel() {
   return k;
 }
 
+std::array<short, 81> DiscKernel() {
+  // Each row's half-width: 1, 2, 3, 4, 4, 4, 3, 2, 1.
+  constexpr int kHalf[9] = {1, 2, 3, 4, 4, 4, 3, 2, 1};
+  std::array<short, 81> k{};
+  for (int i = 0; i < 9; ++i)
+    for (int j = 4 - kHalf[i]; j <= 4 + kHalf[i]; ++j) k[std::size_t(i * 9 + j)] = 1;
+  return k;
+}
+
 void PreviewMotionBlur(const BYTE* in, BYTE* out, int width, int height, const Kernel11& kernel) {
   if (width <= 0 || height <= 0) return;
   std::fill(out, out + std::size_t(width) * height * 3, BYTE(255));

@@ -26,6 +26,10 @@ Kernel11 ColumnEdgeKernel();
 // 32877's 7 x 7 kernel: 1 at the four corners, -4 at the centre.
 std::array<short, 49> CornerKernel();
 
+// The 9 x 9 disc of the disc blurs: 57 ones, divided by 57.
+std::array<short, 81> DiscKernel();
+constexpr int kDiscDivisor = 57;
+
 // The motion-blur preview over a buffer of the preview control's size
 // (rows top-down, packed; pixels beyond the region black): every output
 // pixel starts white, the pixels five or more from every side get the

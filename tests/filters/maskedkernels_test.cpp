@@ -24,6 +24,11 @@ TEST(MaskedKernels, Weights) {
   EXPECT_EQ(Sum(RingKernel().data(), 49), 0);
   EXPECT_EQ(Sum(CornerKernel().data(), 49), 0);
   EXPECT_EQ(Sum(ColumnEdgeKernel().weights.data(), 121), 0);
+  const std::array<short, 81> disc = DiscKernel();
+  EXPECT_EQ(Sum(disc.data(), 81), kDiscDivisor);
+  const std::vector<short> row0(disc.begin(), disc.begin() + 9), row4(disc.begin() + 36, disc.begin() + 45);
+  EXPECT_EQ(row0, (std::vector<short>{0, 0, 0, 1, 1, 1, 0, 0, 0}));
+  EXPECT_EQ(row4, std::vector<short>(9, 1));
 }
 
 TEST(MotionBlurPreview, FlatRegionInsideAWhiteFrame) {
