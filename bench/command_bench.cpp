@@ -53,7 +53,7 @@ struct Program {
     for (std::size_t k = 0; k < image->PlaneSize(); ++k) image->pixels[k] = BYTE(rng());
     doc->DropRedoSteps();
     doc->RecordStep("ファイルを開く（photo.bmp）", image);
-    doc->image = image;
+    doc->image.reset(image);
     doc->RefitView();
     QApplication::processEvents();
   }

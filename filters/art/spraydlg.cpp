@@ -1,5 +1,6 @@
 #include "filters/art/spraydlg.h"
 
+#include "app/familycommands.h"
 #include "platform/ui/colordialog.h"
 #include "platform/ui/profile.h"
 #include "res/resource_art.h"
@@ -73,4 +74,19 @@ void CSprayDlg::OnColorButton() {
   drawColor = dialog.GetColor();
   AppProfile().WriteProfileInt(kColorSection, row->extra.colorKey, int(drawColor));
   RequestRepaint();
+}
+
+void RunSprayCommand(CFamilyCommands& family, int mode, const std::function<void(const spray::SprayArgs&)>& work) {
+  RunSprayCommand(family, mode, {"", HeightTimes(2)}, work);
+}
+
+void RunSprayCommand(CFamilyCommands& family, int mode, const FilterStep& step,
+                     const std::function<void(const spray::SprayArgs&)>& work) {
+  const spray::SprayMode* row = spray::FindSprayMode(mode);
+  if (!row) return;
+  CSprayDlg dialog;
+  dialog.mode = mode;
+  FilterStep named = step;
+  named.name = row->title;
+  family.RunDialogCommand(dialog, named, [&] { work(dialog.Args()); });
 }

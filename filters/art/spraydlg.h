@@ -7,6 +7,8 @@
 // that a family registered for the mode (none: the raw region shows).
 #pragma once
 
+#include <functional>
+
 #include "app/previewdlg.h"
 #include "filters/common/spraymodes.h"
 
@@ -41,3 +43,13 @@ class CSprayDlg : public CPreviewDlg {
  private:
   void PaintSwatch();
 };
+
+class CFamilyCommands;
+struct FilterStep;
+
+// A command of the spray dialog: the dialog in `mode`, then the template
+// with the mode's title as status and history text, `progress` as the
+// range (2 x height unless given) and the work with the values after OK.
+void RunSprayCommand(CFamilyCommands& family, int mode, const std::function<void(const spray::SprayArgs&)>& work);
+void RunSprayCommand(CFamilyCommands& family, int mode, const FilterStep& step,
+                     const std::function<void(const spray::SprayArgs&)>& work);

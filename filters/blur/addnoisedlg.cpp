@@ -8,7 +8,6 @@
 namespace {
 constexpr const char* kColorSection = "color";
 constexpr const char* kNoiseEntry = "Noise";
-constexpr int kColorButton = 1057;  // IDC_COLOR_BUTTON
 
 COLORREF StoredNoiseColor() {
   return COLORREF(AppProfile().GetProfileInt(kColorSection, kNoiseEntry, int(0xFFFFFF)));
@@ -28,7 +27,7 @@ CAddNoiseDlg::CAddNoiseDlg(QWidget* parent) : CPreviewDlg(IDD_ADD_NOISE, parent)
   DeclareIntEdit({.id = IDC_VALUE2, .result = &roughness, .minimum = 10, .maximum = 10000});
   DeclareRadioGroup({.first = IDC_RADIO1, .last = IDC_RADIO2, .result = &noiseType, .start = IDC_RADIO1});
   DeclareOptions(IDC_REFRESH_PREVIEW, IDC_REFRESH_PREVIEW);
-  MapNotify(BN_CLICKED, kColorButton, &CAddNoiseDlg::OnColorButton);
+  MapNotify(BN_CLICKED, IDC_COLOR_BUTTON, &CAddNoiseDlg::OnColorButton);
 }
 
 CAddNoiseDlg::~CAddNoiseDlg() = default;

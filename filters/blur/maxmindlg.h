@@ -16,5 +16,6 @@ class CMaxMinBrightnessDlg : public CPreviewDlg {
   int mode = 0;
 
  protected:
+  BOOL OnInitDialog() override;
   void RunPreview(CDC* memDC, CDC* previewDC, const std::vector<int>& positions, int width, int height) override;
 };

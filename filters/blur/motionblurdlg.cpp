@@ -4,14 +4,21 @@
 #include "res/resource_noise.h"
 
 namespace {
-constexpr int kDirectionRadios[] = {IDC_RADIO1, IDC_RADIO2, IDC_RADIO3, 1062 /* IDC_RADIO4 */, IDC_RADIO5, IDC_RADIO6};
+constexpr int kDirectionRadios[] = {IDC_RADIO1, IDC_RADIO2, IDC_RADIO3, IDC_RADIO4, IDC_RADIO5, IDC_RADIO6};
 }  // namespace
 
 CMotionBlurDlg::CMotionBlurDlg(QWidget* parent) : CPreviewDlg(IDD_MOTION_BLUR, parent, PreviewVariant::kClickToPlace) {
-  DeclareRadioGroup({.first = IDC_RADIO1, .last = IDC_RADIO6, .result = &direction, .start = IDC_RADIO1});
+  DeclareRadioGroup({.first = IDC_RADIO1, .last = IDC_RADIO6, .result = &direction});
 }
 
 CMotionBlurDlg::~CMotionBlurDlg() = default;
+
+// The radios' ids are not consecutive: the first is checked by itself.
+BOOL CMotionBlurDlg::OnInitDialog() {
+  CPreviewDlg::OnInitDialog();
+  CheckDlgButton(IDC_RADIO1, BST_CHECKED);
+  return TRUE;
+}
 
 // Over the whole preview control: what lies beyond the region reads black,
 // and the five-pixel frame stays white.

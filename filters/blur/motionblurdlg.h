@@ -12,5 +12,6 @@ class CMotionBlurDlg : public CPreviewDlg {
   int direction = -1;  // the radio's index after OK
 
  protected:
+  BOOL OnInitDialog() override;
   void RunPreview(CDC* memDC, CDC* previewDC, const std::vector<int>& positions, int width, int height) override;
 };

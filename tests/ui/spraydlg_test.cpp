@@ -131,7 +131,8 @@ TEST_F(SprayDlgTest, MaxMinDialogTitleAndSlantedPreview) {
   Show(dialog);
   EXPECT_EQ(dialog.windowTitle().toStdString(), "明るさの最小値");
   EXPECT_EQ(Slider(dialog, IDC_SLIDER1)->GetPos(), 10);
-  dialog.CheckRadioButton(IDC_RADIO1, IDC_RADIO9, IDC_RADIO6);
+  dialog.CheckDlgButton(IDC_RADIO1, BST_UNCHECKED);
+  dialog.CheckDlgButton(IDC_RADIO6, BST_CHECKED);
   MoveSliders(dialog, {IDC_SLIDER1}, {2});
   // The preview's rows run downward: "右斜め" takes the cells (x + t, y - t).
   EXPECT_TRUE(PreviewShows(dialog, MethodResult([](CPmImage& i) {
