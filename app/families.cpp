@@ -42,12 +42,16 @@
 
 // One line per family: FAMILY(<Name>) for the factory Make<Name>Commands.
 #define PM_FAMILIES(FAMILY) \
-  FAMILY(Tone)              \
-  FAMILY(ColorFilter)       \
-  FAMILY(Geometry)          \
-  FAMILY(Mosaic)            \
-  FAMILY(Plane)             \
-  FAMILY(Blur)
+  FAMILY(Tone)            \
+  FAMILY(ColorFilter)     \
+  FAMILY(Geometry)        \
+  FAMILY(Mosaic)          \
+  FAMILY(Plane)           \
+  FAMILY(Blur)            \
+  FAMILY(Art)             \
+  FAMILY(Noise)           \
+  FAMILY(Masked)          \
+  /* every line above ends in a backslash */
 
 #define PM_DECLARE_FAMILY(name) std::unique_ptr<CFamilyCommands> Make##name##Commands(CLumivaneDoc& doc);
 PM_FAMILIES(PM_DECLARE_FAMILY)

@@ -5,6 +5,7 @@
 // the history; the view shows the plane each one changed.
 #include <functional>
 #include <memory>
+#include <array>
 #include <new>
 
 #include "app/planecommands.h"
@@ -13,6 +14,7 @@
 #include "app/doc.h"
 #include "app/mainframe.h"
 #include "app/view.h"
+#include "filters/blur/maskedkernels.h"
 #include "filters/tone/filldlg.h"
 #include "platform/core/fileerror.h"
 #include "platform/core/uihooks.h"
@@ -23,19 +25,6 @@
 namespace {
 constexpr const char* kPlaneFileFilter = "bmpファイル(*.bmp)|*.bmp|jpgファイル(*.jpg)|*.jpg||";
 
-// The 9 x 9 disc of the over plane's blur: 57 ones.
-constexpr short kDiscKernel[81] = {
-    0, 0, 0, 1, 1, 1, 0, 0, 0,  //
-    0, 0, 1, 1, 1, 1, 1, 0, 0,  //
-    0, 1, 1, 1, 1, 1, 1, 1, 0,  //
-    1, 1, 1, 1, 1, 1, 1, 1, 1,  //
-    1, 1, 1, 1, 1, 1, 1, 1, 1,  //
-    1, 1, 1, 1, 1, 1, 1, 1, 1,  //
-    0, 1, 1, 1, 1, 1, 1, 1, 0,  //
-    0, 0, 1, 1, 1, 1, 1, 0, 0,  //
-    0, 0, 0, 1, 1, 1, 0, 0, 0,  //
-};
-constexpr int kDiscDivisor = 57;
 
 // The chosen file's full path, "" when cancelled.
 std::string AskPlaneFile() {
@@ -208,7 +197,8 @@ void CPlaneCommands::OnOverColorAverage() {
 void CPlaneCommands::OnOverDiscBlur() {
   ChangeOverPlane(image, [](CPmImage& i) {
     CBusyScope busy;
-    i.ConvolveOver(kDiscKernel, 9, kDiscDivisor);
+    const std::array<short, 81> disc = DiscKernel();
+    i.ConvolveOver(disc.data(), 9, kDiscDivisor);
   });
 }
 

@@ -15,7 +15,6 @@ constexpr int IDD_TWILL = 154;
 constexpr int IDD_PILE = 195;
 constexpr int IDC_VALUE4 = 1061;
 constexpr int IDC_VALUE5 = 1062;
-constexpr int IDC_RADIO4 = 1062;
 constexpr int IDC_RADIO10 = 1072;  // twill "下から", cylinder "縦"
 constexpr int IDC_RADIO11 = 1073;  // twill "球面", cylinder "横"
 constexpr int IDC_RADIO12 = 1075;  // twill "四角錘"

@@ -67,6 +67,13 @@ struct ModeView {
   std::span<const ControlText> texts;
 };
 
+// The look of a mode that only changes the dialog's title.
+constexpr ModeView TitleOnly(const char* title) {
+  ModeView view;
+  view.title = title;
+  return view;
+}
+
 // What a family's rows carry besides the common columns (a profile key of a
 // drawing colour, say); nothing by default.
 struct NoModeExtra {};

@@ -39,6 +39,7 @@ int TwiceHeight(int, int h) { return 2 * h; }
 int ThriceHeight(int, int h) { return 3 * h; }
 int WidthPlusHeight(int w, int h) { return w + h; }
 int WidthPlusTwiceHeight(int w, int h) { return w + 2 * h; }
+int NineTimesHeight(int, int h) { return 9 * h; }
 
 struct Row {
   int id;
@@ -108,6 +109,27 @@ const Row kRows[] = {
     {ID_FILTER_BRIGHTNESS_PILE_RIGHT_TO_LEFT, "明るさパイル（右から左へ）", Asks::kDialog, TwiceHeight},
     {ID_FILTER_BRIGHTNESS_PILE_TOP_TO_BOTTOM, "明るさパイル（上から下へ）", Asks::kDialog, WidthPlusHeight},
     {ID_FILTER_BRIGHTNESS_PILE_BOTTOM_TO_TOP, "明るさパイル（下から上へ）", Asks::kDialog, WidthPlusHeight},
+    // art: sprays and metal
+    {ID_FILTER_SPRAY_UNIFORM, "スプレー（均等）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_SPRAY_HORIZONTAL, "スプレー（水平）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_SPRAY_VERTICAL, "スプレー（垂直）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_SPRAY_UP_RIGHT, "スプレー（右上がり）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_SPRAY_UP_LEFT, "スプレー（左上がり）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_SPRAY_ANY_ANGLE, "スプレー（任意の角度）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_SPRAY_OUTLINE, "スプレー（輪郭）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_SPRAY_WHITE, "スプレー（白く）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_TEXTURE_METAL_GRAY, "金属（グレー）", Asks::kDialog, ThriceHeight},
+    {ID_FILTER_TEXTURE_METAL_COLOR, "金属（カラー）", Asks::kDialog, TwiceHeight},
+    // noise: noise, shake, brightness extremes, haze and dull
+    {ID_FILTER_NOISE_ADD, "ノイズを加える", Asks::kDialog, ThriceHeight},
+    {ID_FILTER_NOISE_REMOVE, "ノイズを除去", Asks::kNothing, TwiceHeight},
+    {ID_FILTER_NOISE_FULL_COLOR, "ノイズ（全面カラー）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_NOISE_FULL_GRAY, "ノイズ（全面グレー）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_SHAKE, "ぶれ", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_BRIGHTNESS_MAXIMUM, "明るさの最大値", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_BRIGHTNESS_MINIMUM, "明るさの最小値", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_HAZE, "もやをかける", Asks::kDialog, NineTimesHeight},
+    {ID_FILTER_DULL, "くすませる", Asks::kDialog, NineTimesHeight},
 };
 
 const Row* FindRow(int id) {

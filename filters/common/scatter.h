@@ -1,0 +1,71 @@
+// The scatter that the sprays and the filters built on them share: every
+// pixel is taken from a random place near it. One generator for the whole
+// process (platform/core/crtrand.h), reseeded with 0 by each routine, so a
+// command gives the same pixels every time.
+//
+// Random offset of a spray width `size` (at least 1): rand() % size - size / 2,
+// so size 10 gives -5 .. 4.
+//
+// Four-candidate rule for the pixel (x, y) and offsets (dy, dx): the first
+// of (y + dy, x + dx), (y - dy, x + dx), (y + dy, x - dx), (y - dy, x - dx)
+// inside the picture gives the source pixel; when none is inside the pixel
+// keeps what the output held.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "platform/core/wintypes.h"
+
+// A routine's input and output: width x height pixels of blue, green, red,
+// row i of each starting i * stride bytes after its pointer. For an image
+// that is the base and the current plane (stored rows, bottom-up), for a
+// preview the source and output buffer (rows top-down, packed).
+struct ScatterPlanes {
+  const BYTE* in;
+  BYTE* out;
+  int width;
+  int height;
+  std::size_t stride;
+
+  const BYTE* InPixel(int x, int y) const { return in + std::size_t(y) * stride + std::size_t(x) * 3; }
+  BYTE* OutPixel(int x, int y) const { return out + std::size_t(y) * stride + std::size_t(x) * 3; }
+  bool Inside(int x, int y) const { return unsigned(x) < unsigned(width) && unsigned(y) < unsigned(height); }
+};
+
+// A preview's source and output buffer (rows top-down, packed).
+inline ScatterPlanes BufferPlanes(const BYTE* in, BYTE* out, int width, int height) {
+  return {in, out, width, height, std::size_t(width > 0 ? width : 0) * 3};
+}
+
+// The random offset of every value rand() can give: the per-pixel
+// remainder becomes one table look-up (same numbers as the arithmetic).
+class RandomOffsets {
+ public:
+  explicit RandomOffsets(int size);
+  int operator()(int randomValue) const { return table_[std::size_t(randomValue)]; }
+
+ private:
+  std::array<short, 32768> table_;
+};
+
+// The four-candidate rule for one pixel.
+inline void CopyFromCandidates(const ScatterPlanes& p, int x, int y, int dy, int dx) {
+  const int rows[4] = {y + dy, y - dy, y + dy, y - dy};
+  const int columns[4] = {x + dx, x + dx, x - dx, x - dx};
+  for (int i = 0; i < 4; ++i)
+    if (p.Inside(columns[i], rows[i])) {
+      const BYTE* s = p.InPixel(columns[i], rows[i]);
+      BYTE* d = p.OutPixel(x, y);
+      d[0] = s[0];
+      d[1] = s[1];
+      d[2] = s[2];
+      return;
+    }
+}
+
+// The uniform spray: srand(0), then per pixel (rows from 0, columns left to
+// right) two draws, the row offset first, and the four-candidate rule; the
+// per-row progress step before each row when rowSteps is set. A size below
+// 1 writes nothing and draws nothing.
+void ScatterUniform(const ScatterPlanes& planes, int size, bool rowSteps);

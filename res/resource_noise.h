@@ -1,0 +1,21 @@
+// The ids of the noise, shake, brightness-extreme and motion-blur dialogs
+// (the shared ones are in res/resource.h).
+#pragma once
+
+#include "res/resource.h"
+
+constexpr int IDD_MOTION_BLUR = 140;
+constexpr int IDD_ADD_NOISE = 144;
+constexpr int IDD_SHAKE = 146;
+constexpr int IDD_MAX_MIN_BRIGHTNESS = 147;
+constexpr int IDC_COLOR_SWATCH = 1048;
+constexpr int IDC_REFRESH_PREVIEW = 1072;
+constexpr int IDC_RADIO5 = 1187;
+constexpr int IDC_RADIO6 = 1188;
+constexpr int IDC_SPIN1 = 1189;
+constexpr int IDC_SPIN2 = 1191;
+constexpr int IDC_RADIO7 = 1193;
+constexpr int IDC_RADIO8 = 1194;
+constexpr int IDC_RADIO9 = 1195;
+constexpr int IDC_SLIDER6 = 1196;
+constexpr int IDC_SLIDER8 = 1198;
