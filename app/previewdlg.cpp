@@ -88,15 +88,36 @@ void CPreviewDlg::MapCheckBox() {
     MapNotify(BN_CLICKED, IDC_PREVIEW_CHECK, [this] { OnPreviewCheck(); });
 }
 
-void CPreviewDlg::DeclareSlider(int sliderId, int readOutId, ReadOutFormat format) {
-  sliders_.push_back({sliderId, readOutId, std::move(format)});
+void CPreviewDlg::DeclareSlider(SliderDeclaration declaration) {
+  const int sliderId = declaration.slider;
+  sliders_.push_back(std::move(declaration));
   MapNotify(NM_CUSTOMDRAW, sliderId, [this, sliderId] { OnSliderCustomDraw(sliderId); });
   MapNotify(NM_RELEASEDCAPTURE, sliderId, [this] { OnSliderReleasedCapture(); });
 }
 
+void CPreviewDlg::DeclareSlider(int sliderId, int readOutId, ReadOutFormat format) {
+  DeclareSlider({.slider = sliderId, .readOut = readOutId, .format = std::move(format)});
+}
+
+void CPreviewDlg::DeclareRadioGroup(RadioGroupDeclaration declaration) {
+  DeclareOptions(declaration.first, declaration.last);
+  radioGroups_.push_back(declaration);
+}
+
+void CPreviewDlg::DeclareCheckBox(CheckBoxDeclaration declaration) {
+  DeclareOptions(declaration.id, declaration.id);
+  checkBoxes_.push_back(declaration);
+}
+
+void CPreviewDlg::DeclareIntEdit(IntEditDeclaration declaration) { intEdits_.push_back(declaration); }
+
 void CPreviewDlg::DeclareOptions(int firstId, int lastId) {
   MapNotifyRange(BN_CLICKED, firstId, lastId, [this](int) { OnRadioClicked(); });
 }
+
+void CPreviewDlg::DeclareModes(std::function<std::optional<ModeView>()> mode) { mode_ = std::move(mode); }
+
+void CPreviewDlg::DeclareThumbnailAt(CPoint topLeft) { thumbnailAt_ = topLeft; }
 
 void CPreviewDlg::SetPreviewControls(int thumbnailId, int previewId) {
   thumbnailId_ = thumbnailId;
@@ -114,14 +135,84 @@ BOOL CPreviewDlg::OnInitDialog() {
     CheckDlgButton(IDC_PREVIEW_CHECK, BST_UNCHECKED);
     progressCtrl.ShowWindow(SW_HIDE);
   }
+  for (const SliderDeclaration& d : sliders_) {
+    if (!d.range) continue;
+    auto* slider = GetDlgItemAs<CSliderCtrl>(d.slider);
+    if (!slider) continue;
+    slider->SetRange(d.range->minimum, d.range->maximum, FALSE);
+    slider->SetPos(d.range->start);
+  }
+  ApplyMode(true);
+  for (const RadioGroupDeclaration& d : radioGroups_)
+    if (d.start) CheckRadioButton(d.first, d.last, d.start);
+  for (const CheckBoxDeclaration& d : checkBoxes_)
+    if (d.start) CheckDlgButton(d.id, *d.start ? BST_CHECKED : BST_UNCHECKED);
+  if (thumbnailAt_) FitThumbnailToImage(thumbnailAt_->x, thumbnailAt_->y);
   return TRUE;
 }
 
 void CPreviewDlg::DoDataExchange(CDataExchange* pDX) {
-  DDX_Control(pDX, thumbnailId_, thumbnailStatic);
-  DDX_Control(pDX, previewId_, previewStatic);
-  DDX_Control(pDX, IDC_PROGRESS, progressCtrl);
+  if (variant_ != PreviewVariant::kNone) {
+    DDX_Control(pDX, thumbnailId_, thumbnailStatic);
+    DDX_Control(pDX, previewId_, previewStatic);
+    DDX_Control(pDX, IDC_PROGRESS, progressCtrl);
+  }
+  for (const SliderDeclaration& d : sliders_) {
+    if (d.control) DDX_Control(pDX, d.slider, *d.control);
+    if (d.readOutControl && d.readOut) DDX_Control(pDX, d.readOut, *d.readOutControl);
+    if (d.captionControl && d.caption) DDX_Control(pDX, d.caption, *d.captionControl);
+  }
+  for (const IntEditDeclaration& d : intEdits_)
+    if (d.control) DDX_Control(pDX, d.id, *d.control);
+  for (const SliderDeclaration& d : sliders_)
+    if (d.result) DDX_Slider(pDX, d.slider, *d.result);
+  for (const RadioGroupDeclaration& d : radioGroups_)
+    if (d.result) DDX_Radio(pDX, d.first, *d.result);
+  for (const CheckBoxDeclaration& d : checkBoxes_)
+    if (d.result) DDX_Check(pDX, d.id, *d.result);
+  for (const IntEditDeclaration& d : intEdits_) {
+    if (!d.result) continue;
+    DDX_Text(pDX, d.id, *d.result);
+    DDV_MinMaxInt(pDX, *d.result, d.minimum, d.maximum);
+  }
 }
+
+// ---- modes ----------------------------------------------------------------------------
+
+const SliderMode* CPreviewDlg::ModeSlider(std::size_t index) const {
+  const std::optional<ModeView> mode = mode_ ? mode_() : std::nullopt;
+  return mode && index < mode->sliders.size() ? &mode->sliders[index] : nullptr;
+}
+
+void CPreviewDlg::ApplyMode(bool withTexts) {
+  const std::optional<ModeView> mode = mode_ ? mode_() : std::nullopt;
+  if (!mode) return;
+  const auto show = [this](int id, int command) {
+    if (CWnd* control = id ? GetDlgItem(id) : nullptr) control->ShowWindow(command);
+  };
+  // All ranges first, then the start positions.
+  const std::size_t count = std::min(sliders_.size(), mode->sliders.size());
+  for (std::size_t i = 0; i < count; ++i)
+    if (auto* slider = mode->sliders[i].HasRange() ? GetDlgItemAs<CSliderCtrl>(sliders_[i].slider) : nullptr)
+      slider->SetRange(mode->sliders[i].minimum, mode->sliders[i].maximum, TRUE);
+  for (std::size_t i = 0; i < count; ++i)
+    if (auto* slider = mode->sliders[i].HasRange() ? GetDlgItemAs<CSliderCtrl>(sliders_[i].slider) : nullptr)
+      slider->SetPos(mode->sliders[i].start);
+  if (!withTexts) return;
+  for (std::size_t i = 0; i < count; ++i) {
+    const SliderDeclaration& d = sliders_[i];
+    const SliderMode& m = mode->sliders[i];
+    if (m.hidden || m.HasRange())
+      for (const int id : {d.slider, d.readOut, d.caption}) show(id, m.hidden ? SW_HIDE : SW_SHOW);
+    if (m.HasRange() && m.caption && d.caption) SetDlgItemText(d.caption, m.caption);
+  }
+  for (const int id : mode->hidden) show(id, SW_HIDE);
+  for (const int id : mode->shown) show(id, SW_SHOW);
+  for (const ControlText& t : mode->texts) SetDlgItemText(t.id, t.text);
+  if (mode->title) SetWindowText(mode->title);
+}
+
+void CPreviewDlg::ResetModeSliders() { ApplyMode(false); }
 
 void CPreviewDlg::FitThumbnailToImage(int x, int y) {
   const CPmImage* image = GetPreviewImage();
@@ -213,8 +304,8 @@ bool CPreviewDlg::PreviewWanted() const {
 
 std::vector<int> CPreviewDlg::SliderPositions() const {
   std::vector<int> positions;
-  for (const SliderRole& role : sliders_) {
-    const auto* slider = GetDlgItemAs<CSliderCtrl>(role.sliderId);
+  for (const SliderDeclaration& d : sliders_) {
+    const auto* slider = GetDlgItemAs<CSliderCtrl>(d.slider);
     positions.push_back(slider ? slider->GetPos() : 0);
   }
   return positions;
@@ -279,11 +370,14 @@ void CPreviewDlg::OnLButtonUp(UINT, CPoint point) {
 // ---- read-outs, options, check box ------------------------------------------------------
 
 void CPreviewDlg::OnSliderCustomDraw(int sliderId) {
-  for (const SliderRole& role : sliders_) {
-    if (role.sliderId != sliderId || role.readOutId == 0) continue;
+  for (std::size_t i = 0; i < sliders_.size(); ++i) {
+    const SliderDeclaration& d = sliders_[i];
+    if (d.slider != sliderId || d.readOut == 0) continue;
     const auto* slider = GetDlgItemAs<CSliderCtrl>(sliderId);
     const int position = slider ? slider->GetPos() : 0;
-    SetDlgItemText(role.readOutId, role.format ? role.format(position) : std::to_string(position));
+    const SliderMode* m = ModeSlider(i);
+    std::string text = m && m->readOut ? m->readOut(position) : d.format ? d.format(position) : std::to_string(position);
+    SetDlgItemText(d.readOut, text);
   }
 }
 
@@ -304,8 +398,8 @@ void CPreviewDlg::OnPreviewCheck() {
 void CPreviewDlg::EnableControls(BOOL enable) {
   for (const int id : {IDOK, IDCANCEL, IDC_PREVIEW_CHECK})
     if (CWnd* control = GetDlgItem(id)) control->EnableWindow(enable);
-  for (const SliderRole& role : sliders_)
-    if (CWnd* slider = GetDlgItem(role.sliderId)) slider->EnableWindow(enable);
+  for (const SliderDeclaration& d : sliders_)
+    if (CWnd* slider = GetDlgItem(d.slider)) slider->EnableWindow(enable);
   thumbnailStatic.EnableWindow(enable);
   previewStatic.EnableWindow(enable);
   progressCtrl.EnableWindow(enable);

@@ -7,24 +7,35 @@
 // preview is computed again when the mouse releases a slider, the frame or
 // an option, never while a drag holds the mouse capture.
 //
-// A filter dialog derives from CPreviewDlg and gives only what is its own:
+// A filter dialog derives from CPreviewDlg, declares its parameters in its
+// constructor and gives its preview routine; the scaffold binds the
+// controls, exchanges the values, sets ranges, start positions and
+// read-outs, and recomputes the preview:
 //
 //   CCircleMosaicDlg::CCircleMosaicDlg(QWidget* parent) : CPreviewDlg(IDD_CIRCLE_MOSAIC, parent) {
-//     DeclareSlider(IDC_SLIDER1, IDC_VALUE1);
-//     DeclareSlider(IDC_SLIDER2, IDC_VALUE2);
+//     DeclareSlider({.slider = IDC_SLIDER1, .readOut = IDC_VALUE1, .range = SliderRange{3, 100, 10},
+//                    .result = &radius, .control = &slider1, .readOutControl = &value1Edit});
+//     DeclareSlider({.slider = IDC_SLIDER2, .readOut = IDC_VALUE2, .range = SliderRange{0, 50, 0},
+//                    .result = &squareness, .control = &slider2, .readOutControl = &value2Edit});
+//   }
+//   void CCircleMosaicDlg::RunPreview(CDC* memDC, CDC* previewDC, const std::vector<int>& p, int w, int h) {
+//     RunPreviewBuffers(memDC, previewDC, w, h, [&](const BYTE* in, BYTE* out, int bw, int bh) {
+//       CircleMosaicPreview(in, out, bw, bh, p[0], p[1]);
+//     });
 //   }
 //
-// plus its data exchange (calling CPreviewDlg::DoDataExchange first), its
-// OnInitDialog (calling CPreviewDlg::OnInitDialog first, then setting the
-// sliders' ranges and start positions) and its preview routine, usually a
-// function over preview buffers run through RunPreviewBuffers.
+// A dialog of several modes declares its sliders without ranges and names
+// its mode table's row (DeclareModes): the row gives title, ranges,
+// starts, captions, read-out forms and the controls hidden or shown.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/pmimage.h"
+#include "filters/common/dialogmodes.h"
 #include "platform/ui/dialog.h"
 
 // The image the dialogs show. The application points it at the document's
@@ -88,13 +99,74 @@ class CPreviewDlg : public CDialog {
   using ReadOutFormat = std::function<std::string(int position)>;
 
   // ---- what a dialog declares in its constructor
-  // A slider of the command's parameters with its read-out (0: none), shown
-  // in plain decimal unless format says otherwise. Its custom draw writes
-  // the read-out, its release recomputes the preview; the positions reach
-  // the preview routine in the order of the declarations.
+  struct SliderRange {
+    int minimum;
+    int maximum;
+    int start;
+  };
+  // A slider of the command's parameters. Its custom draw writes the
+  // read-out (plain decimal unless format, or the mode's form, says
+  // otherwise), its release recomputes the preview; the positions reach
+  // the preview routine in the order of the declarations. The range and
+  // start are set after the initial exchange; a mode's row overrides them.
+  struct SliderDeclaration {
+    int slider = 0;
+    int readOut = 0;  // 0: none
+    std::optional<SliderRange> range = std::nullopt;
+    int* result = nullptr;  // exchanged with the position
+    ReadOutFormat format = nullptr;
+    int caption = 0;  // the static a mode's caption goes into (0: none)
+    CSliderCtrl* control = nullptr;  // members bound to the controls
+    CEdit* readOutControl = nullptr;
+    CStatic* captionControl = nullptr;
+  };
+  void DeclareSlider(SliderDeclaration declaration);
   void DeclareSlider(int sliderId, int readOutId = 0, ReadOutFormat format = nullptr);
+  // A group of radio buttons first..last whose click recomputes the preview:
+  // result gets the checked one's index (-1 none); start, when given, is
+  // checked after the initial exchange.
+  struct RadioGroupDeclaration {
+    int first = 0;
+    int last = 0;
+    int* result = nullptr;
+    int start = 0;
+  };
+  void DeclareRadioGroup(RadioGroupDeclaration declaration);
+  // A check box whose click recomputes the preview; result gets
+  // BST_CHECKED or BST_UNCHECKED.
+  struct CheckBoxDeclaration {
+    int id = 0;
+    int* result = nullptr;
+    std::optional<bool> start = std::nullopt;  // checked or not after the initial exchange
+  };
+  void DeclareCheckBox(CheckBoxDeclaration declaration);
+  // An edit of an integer, refused outside minimum..maximum on OK with the
+  // framework's message.
+  struct IntEditDeclaration {
+    int id = 0;
+    int* result = nullptr;
+    int minimum = 0;
+    int maximum = 0;
+    CEdit* control = nullptr;
+  };
+  void DeclareIntEdit(IntEditDeclaration declaration);
   // Radio buttons and check boxes whose click recomputes the preview.
   void DeclareOptions(int firstId, int lastId);
+  // The dialog of several modes: mode() gives the look of the row of its
+  // `mode` (none for a mode it does not have, which leaves the template as
+  // it is). Usually through the form with the table's look-up:
+  //   DeclareModes(mode, tone::FindToneLevelMode);
+  void DeclareModes(std::function<std::optional<ModeView>()> mode);
+  template <class Row>
+  void DeclareModes(const int& mode, const Row* (*find)(int)) {
+    DeclareModes([&mode, find]() -> std::optional<ModeView> {
+      const Row* row = find(mode);
+      return row ? std::optional<ModeView>(View(*row)) : std::nullopt;
+    });
+  }
+  // Thumbnail only: the thumbnail moves to (x, y) and takes the image's
+  // aspect as the dialog opens.
+  void DeclareThumbnailAt(CPoint topLeft);
   // Dialogs whose thumbnail and preview have other ids than IDC_THUMBNAIL
   // and IDC_PREVIEW.
   void SetPreviewControls(int thumbnailId, int previewId);
@@ -122,6 +194,9 @@ class CPreviewDlg : public CDialog {
   virtual void EnableControls(BOOL enable);
 
   // ---- for the dialogs
+  // The mode's sliders back to its ranges and starts (captions and title
+  // unchanged).
+  void ResetModeSliders();
   // The one-pixel invalidation (0, 0, 1, 1) that repaints everything.
   void RequestRepaint();
   // Thumbnail only: moves the thumbnail to (x, y) of the client area and
@@ -138,12 +213,10 @@ class CPreviewDlg : public CDialog {
   CProgressCtrl progressCtrl;
 
  private:
-  struct SliderRole {
-    int sliderId;
-    int readOutId;
-    ReadOutFormat format;
-  };
-
+  // The mode's look; withTexts also sets title, captions and texts and
+  // hides or shows controls.
+  void ApplyMode(bool withTexts);
+  const SliderMode* ModeSlider(std::size_t index) const;
   void MapCheckBox();
   void PaintRegion(CPmImage& image);
   void PaintThumbnailOnly(CPmImage& image);
@@ -160,6 +233,11 @@ class CPreviewDlg : public CDialog {
   PreviewVariant variant_;
   int thumbnailId_ = IDC_THUMBNAIL;
   int previewId_ = IDC_PREVIEW;
-  std::vector<SliderRole> sliders_;
+  std::vector<SliderDeclaration> sliders_;
+  std::vector<RadioGroupDeclaration> radioGroups_;
+  std::vector<CheckBoxDeclaration> checkBoxes_;
+  std::vector<IntEditDeclaration> intEdits_;
+  std::function<std::optional<ModeView>()> mode_;
+  std::optional<CPoint> thumbnailAt_;
   float lastScale_ = 0;
 };

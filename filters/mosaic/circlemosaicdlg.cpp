@@ -3,30 +3,13 @@
 #include "filters/mosaic/circlemosaic.h"
 
 CCircleMosaicDlg::CCircleMosaicDlg(QWidget* parent) : CPreviewDlg(IDD_CIRCLE_MOSAIC, parent) {
-  DeclareSlider(IDC_SLIDER1, IDC_VALUE1);
-  DeclareSlider(IDC_SLIDER2, IDC_VALUE2);
+  DeclareSlider({.slider = IDC_SLIDER1, .readOut = IDC_VALUE1, .range = SliderRange{3, 100, 10}, .result = &radius,
+                 .control = &slider1, .readOutControl = &value1Edit});
+  DeclareSlider({.slider = IDC_SLIDER2, .readOut = IDC_VALUE2, .range = SliderRange{0, 50, 0}, .result = &squareness,
+                 .control = &slider2, .readOutControl = &value2Edit});
 }
 
 CCircleMosaicDlg::~CCircleMosaicDlg() = default;
-
-void CCircleMosaicDlg::DoDataExchange(CDataExchange* pDX) {
-  CPreviewDlg::DoDataExchange(pDX);
-  DDX_Control(pDX, IDC_VALUE2, value2Edit);
-  DDX_Control(pDX, IDC_VALUE1, value1Edit);
-  DDX_Control(pDX, IDC_SLIDER2, slider2);
-  DDX_Control(pDX, IDC_SLIDER1, slider1);
-  DDX_Slider(pDX, IDC_SLIDER1, radius);
-  DDX_Slider(pDX, IDC_SLIDER2, squareness);
-}
-
-BOOL CCircleMosaicDlg::OnInitDialog() {
-  CPreviewDlg::OnInitDialog();
-  slider1.SetRange(3, 100, FALSE);
-  slider2.SetRange(0, 50, FALSE);
-  slider1.SetPos(10);
-  slider2.SetPos(0);
-  return TRUE;
-}
 
 void CCircleMosaicDlg::RunPreview(CDC* memDC, CDC* previewDC, const std::vector<int>& positions, int width,
                                   int height) {

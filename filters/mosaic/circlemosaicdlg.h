@@ -19,7 +19,5 @@ class CCircleMosaicDlg : public CPreviewDlg {
   void PreviewCircleMosaic(CDC* memDC, CDC* previewDC, int radius, int squareness, int width, int height);
 
  protected:
-  void DoDataExchange(CDataExchange* pDX) override;
-  BOOL OnInitDialog() override;
   void RunPreview(CDC* memDC, CDC* previewDC, const std::vector<int>& positions, int width, int height) override;
 };

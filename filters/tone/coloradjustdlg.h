@@ -1,16 +1,12 @@
 // The colour-adjustment dialog: three sliders with read-outs, a reset
 // button and the preview of the dragged region. One dialog for five
-// commands; the handler sets `mode` before showing it:
+// commands; the handler sets `mode` before showing it, and the mode's row
+// of the table in tonemodes.h gives everything that differs:
 //   1 colour balance, 2 CMY balance, 3 hue, saturation and luminance,
 //   4 average colour, 5 gamma (the positions are tenths).
 #pragma once
 
-#include <string>
-
 #include "app/previewdlg.h"
-
-// A gamma position in tenths: 5 reads "0.5", 25 "2.5", 50 "5.0".
-std::string FormatTenths(int position);
 
 class CColorAdjustDlg : public CPreviewDlg {
  public:
@@ -37,11 +33,5 @@ class CColorAdjustDlg : public CPreviewDlg {
   void PreviewColorAdjust(CDC* memDC, CDC* previewDC, int p1, int p2, int p3, int width, int height);
 
  protected:
-  void DoDataExchange(CDataExchange* pDX) override;
-  BOOL OnInitDialog() override;
   void RunPreview(CDC* memDC, CDC* previewDC, const std::vector<int>& positions, int width, int height) override;
-
- private:
-  // The mode's ranges and start positions.
-  void SetModeSliders();
 };

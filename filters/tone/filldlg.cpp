@@ -14,24 +14,21 @@ COLORREF StoredFillColor() {
   return COLORREF(AppProfile().GetProfileInt(kColorSection, kFillEntry, int(RGB(255, 255, 255))));
 }
 
-CFillDlg::CFillDlg(QWidget* parent) : CDialog(IDD_FILL, parent) {
+CFillDlg::CFillDlg(QWidget* parent) : CPreviewDlg(IDD_FILL, parent, PreviewVariant::kNone) {
+  DeclareIntEdit({.id = IDC_VALUE1, .result = &fillWidth, .minimum = 1, .maximum = kMaxFillSize, .control = &widthEdit});
+  DeclareIntEdit({.id = IDC_VALUE2, .result = &fillHeight, .minimum = 1, .maximum = kMaxFillSize, .control = &heightEdit});
   MapNotify(BN_CLICKED, IDC_COLOR_BUTTON, &CFillDlg::OnColorButton);
 }
 
 CFillDlg::~CFillDlg() = default;
 
 void CFillDlg::DoDataExchange(CDataExchange* pDX) {
-  DDX_Control(pDX, IDC_VALUE2, heightEdit);
-  DDX_Control(pDX, IDC_VALUE1, widthEdit);
+  CPreviewDlg::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_FILL_SWATCH, swatchStatic);
-  DDX_Text(pDX, IDC_VALUE1, fillWidth);
-  DDV_MinMaxInt(pDX, fillWidth, 1, kMaxFillSize);
-  DDX_Text(pDX, IDC_VALUE2, fillHeight);
-  DDV_MinMaxInt(pDX, fillHeight, 1, kMaxFillSize);
 }
 
 BOOL CFillDlg::OnInitDialog() {
-  CDialog::OnInitDialog();
+  CPreviewDlg::OnInitDialog();
   fillColor = StoredFillColor();
   const BOOL sizeEnabled = g_pDoc ? g_pDoc->fillSizeEnabled : TRUE;
   widthEdit.EnableWindow(sizeEnabled);

@@ -1,12 +1,13 @@
 // The fill dialog: a colour button and a swatch of the chosen colour. The
 // document keeps one for its whole life, so the size it also exchanges
 // (read by the new-picture command) persists between showings; the colour
-// is the profile's at every showing.
+// is the profile's at every showing. It has no preview: the scaffold only
+// exchanges the two sizes it declares.
 #pragma once
 
-#include "platform/ui/dialog.h"
+#include "app/previewdlg.h"
 
-class CFillDlg : public CDialog {
+class CFillDlg : public CPreviewDlg {
  public:
   explicit CFillDlg(QWidget* parent = nullptr);
   ~CFillDlg() override;

@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "filters/tone/histogramgraph.h"
-#include "filters/tone/tonepreview.h"
+#include "filters/tone/tonemodes.h"
 
 namespace {
 constexpr int kRadios[] = {IDC_RADIO1, IDC_RADIO2, IDC_RADIO3, IDC_RADIO4};
@@ -28,38 +28,30 @@ void CountImage(CPmImage* image, std::vector<int>& red, std::vector<int>& green,
 }  // namespace
 
 CHistogramDlg::CHistogramDlg(QWidget* parent) : CPreviewDlg(IDD_HISTOGRAM, parent) {
-  DeclareSlider(IDC_SLIDER1, IDC_VALUE1);
-  DeclareSlider(IDC_SLIDER2, IDC_VALUE2);
-  DeclareOptions(IDC_RADIO1, IDC_RADIO4);
+  DeclareSlider({.slider = IDC_SLIDER1, .readOut = IDC_VALUE1, .range = SliderRange{0, 255, 0}, .result = &minLevel,
+                 .control = &minSlider, .readOutControl = &value1Edit});
+  DeclareSlider({.slider = IDC_SLIDER2, .readOut = IDC_VALUE2, .range = SliderRange{0, 255, 255}, .result = &maxLevel,
+                 .control = &maxSlider, .readOutControl = &value2Edit});
+  DeclareRadioGroup({.first = IDC_RADIO1, .last = IDC_RADIO4, .result = &channel, .start = IDC_RADIO1});
 }
 
 CHistogramDlg::~CHistogramDlg() = default;
 
 void CHistogramDlg::DoDataExchange(CDataExchange* pDX) {
   CPreviewDlg::DoDataExchange(pDX);
-  DDX_Control(pDX, IDC_VALUE2, value2Edit);
-  DDX_Control(pDX, IDC_VALUE1, value1Edit);
-  DDX_Control(pDX, IDC_SLIDER2, maxSlider);
-  DDX_Control(pDX, IDC_SLIDER1, minSlider);
   DDX_Control(pDX, IDC_HISTOGRAM_GRAPH, graphStatic);
-  DDX_Slider(pDX, IDC_SLIDER1, minLevel);
-  DDX_Slider(pDX, IDC_SLIDER2, maxLevel);
-  DDX_Radio(pDX, IDC_RADIO1, channel);
 }
 
+// The counts are taken once, as the dialog opens; the read-outs show the
+// start at once.
 BOOL CHistogramDlg::OnInitDialog() {
   CPreviewDlg::OnInitDialog();
   redCounts.assign(256, 0);
   greenCounts.assign(256, 0);
   blueCounts.assign(256, 0);
   CountImage(GetPreviewImage(), redCounts, greenCounts, blueCounts);
-  minSlider.SetRange(0, 255, FALSE);
-  maxSlider.SetRange(0, 255, FALSE);
-  minSlider.SetPos(0);
-  maxSlider.SetPos(255);
   SetDlgItemText(IDC_VALUE1, "0");
   SetDlgItemText(IDC_VALUE2, "255");
-  CheckRadioButton(IDC_RADIO1, IDC_RADIO4, IDC_RADIO1);
   return TRUE;
 }
 

@@ -3,25 +3,12 @@
 #include "filters/tone/tonepreview.h"
 
 CSingleHueDlg::CSingleHueDlg(QWidget* parent) : CPreviewDlg(IDD_SINGLE_HUE, parent, PreviewVariant::kThumbnailOnly) {
-  DeclareSlider(IDC_SLIDER1, IDC_VALUE1);
+  DeclareSlider({.slider = IDC_SLIDER1, .readOut = IDC_VALUE1, .range = SliderRange{-180, 180, 0}, .result = &hue,
+                 .control = &slider1, .readOutControl = &value1Edit});
+  DeclareThumbnailAt(CPoint(30, 30));
 }
 
 CSingleHueDlg::~CSingleHueDlg() = default;
-
-void CSingleHueDlg::DoDataExchange(CDataExchange* pDX) {
-  CPreviewDlg::DoDataExchange(pDX);
-  DDX_Control(pDX, IDC_SLIDER1, slider1);
-  DDX_Control(pDX, IDC_VALUE1, value1Edit);
-  DDX_Slider(pDX, IDC_SLIDER1, hue);
-}
-
-BOOL CSingleHueDlg::OnInitDialog() {
-  CPreviewDlg::OnInitDialog();
-  slider1.SetRange(-180, 180);
-  slider1.SetPos(0);
-  FitThumbnailToImage(30, 30);
-  return TRUE;
-}
 
 void CSingleHueDlg::RunPreview(CDC* memDC, CDC* previewDC, const std::vector<int>& positions, int width, int height) {
   PreviewSingleHue(memDC, previewDC, width, height, positions[0]);

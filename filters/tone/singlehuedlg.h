@@ -18,7 +18,5 @@ class CSingleHueDlg : public CPreviewDlg {
   void PreviewSingleHue(CDC* memDC, CDC* thumbnailDC, int width, int height, int hue);
 
  protected:
-  void DoDataExchange(CDataExchange* pDX) override;
-  BOOL OnInitDialog() override;
   void RunPreview(CDC* memDC, CDC* previewDC, const std::vector<int>& positions, int width, int height) override;
 };

@@ -8,67 +8,75 @@
 #include "app/filtercommand.h"
 #include "filters/tone/coloradjustdlg.h"
 #include "filters/tone/histogramdlg.h"
+#include "filters/tone/tonemodes.h"
 #include "filters/tone/toneleveldlg.h"
 
 namespace {
 FilterStep ToneStep(const char* name) { return {name, HeightTimes(2)}; }
 
-// A command of the one-slider dialog in the given mode.
-void RunToneLevel(CLumivaneDoc& doc, int mode, const char* name, const std::function<void(CPmImage&, int)>& work) {
+// A command of the one-slider dialog in the given mode, with the arguments
+// its row converts the slider to.
+void RunToneLevel(CLumivaneDoc& doc, int mode, const char* name,
+                  const std::function<void(CPmImage&, const tone::ToneLevelArgs&)>& work) {
   CToneLevelDlg dialog;
   dialog.mode = mode;
-  doc.RunDialogCommand(dialog, ToneStep(name), [&] { work(*doc.image, dialog.position1); });
+  doc.RunDialogCommand(dialog, ToneStep(name),
+                       [&] { work(*doc.image, tone::ConvertToneLevel(mode, dialog.position1)); });
 }
 
 // A command of the three-slider dialog in the given mode.
 void RunColorAdjust(CLumivaneDoc& doc, int mode, const char* name,
-                    const std::function<void(CPmImage&, int, int, int)>& work) {
+                    const std::function<void(CPmImage&, const tone::ColorAdjustArgs&)>& work) {
   CColorAdjustDlg dialog;
   dialog.mode = mode;
-  doc.RunDialogCommand(dialog, ToneStep(name),
-                       [&] { work(*doc.image, dialog.position1, dialog.position2, dialog.position3); });
+  doc.RunDialogCommand(dialog, ToneStep(name), [&] {
+    work(*doc.image, tone::ConvertColorAdjust(mode, {dialog.position1, dialog.position2, dialog.position3}));
+  });
+}
+
+void ApplyLevels(CPmImage& image, const tone::LevelsArgs& a) {
+  image.ApplyLevels(a.outLow, a.outHigh, a.inLow, a.inHigh, a.channel);
 }
 }  // namespace
 
 void CLumivaneDoc::OnColorBrightness() {
-  RunToneLevel(*this, 2, "明るさ", [](CPmImage& image, int v) { image.ApplyBrightness(short(v)); });
+  RunToneLevel(*this, tone::kBrightness, "明るさ",
+               [](CPmImage& image, const tone::ToneLevelArgs& a) { image.ApplyBrightness(a.amount); });
 }
 
 void CLumivaneDoc::OnColorContrast() {
-  RunToneLevel(*this, 1, "コントラスト", [](CPmImage& image, int position) {
-    const float v = float(position);
-    image.ApplyLevels(0, 255, v, 255 - v, 0);
-  });
+  RunToneLevel(*this, tone::kContrast, "コントラスト",
+               [](CPmImage& image, const tone::ToneLevelArgs& a) { ApplyLevels(image, a.levels); });
 }
 
 void CLumivaneDoc::OnColorHueSaturation() {
-  RunColorAdjust(*this, 3, "色相・彩度", [](CPmImage& image, int p1, int p2, int p3) {
-    image.ApplyHueSaturation(short(p1), short(p2), short(p3));
+  RunColorAdjust(*this, tone::kHueSaturation, "色相・彩度", [](CPmImage& image, const tone::ColorAdjustArgs& a) {
+    image.ApplyHueSaturation(a.shifts[0], a.shifts[1], a.shifts[2]);
   });
 }
 
 void CLumivaneDoc::OnColorBalance() {
-  RunColorAdjust(*this, 1, "カラーバランス", [](CPmImage& image, int p1, int p2, int p3) {
-    image.ApplyColorBalance(short(p1), short(p2), short(p3));
+  RunColorAdjust(*this, tone::kColorBalance, "カラーバランス", [](CPmImage& image, const tone::ColorAdjustArgs& a) {
+    image.ApplyColorBalance(a.shifts[0], a.shifts[1], a.shifts[2]);
   });
 }
 
 void CLumivaneDoc::OnColorHistogram() {
   CHistogramDlg dialog;
   RunDialogCommand(dialog, ToneStep("ヒストグラム補正"), [&] {
-    image->ApplyLevels(0, 255, float(dialog.minLevel), float(dialog.maxLevel), dialog.channel);
+    ApplyLevels(*image, tone::HistogramLevels(dialog.minLevel, dialog.maxLevel, dialog.channel));
   });
 }
 
-// Tenths of the sliders: the start position 10 is a gamma of 1.0.
 void CLumivaneDoc::OnColorGamma() {
-  RunColorAdjust(*this, 5, "ガンマ補正", [](CPmImage& image, int p1, int p2, int p3) {
-    image.ApplyGamma(p1 * 0.1, p2 * 0.1, p3 * 0.1);
+  RunColorAdjust(*this, tone::kGamma, "ガンマ補正", [](CPmImage& image, const tone::ColorAdjustArgs& a) {
+    image.ApplyGamma(a.gamma[0], a.gamma[1], a.gamma[2]);
   });
 }
 
 void CLumivaneDoc::OnColorTwoTone() {
-  RunToneLevel(*this, 4, "二階調", [](CPmImage& image, int level) { image.ApplyTwoTone(level); });
+  RunToneLevel(*this, tone::kTwoLevels, "二階調",
+               [](CPmImage& image, const tone::ToneLevelArgs& a) { image.ApplyTwoTone(a.level); });
 }
 
 void CLumivaneDoc::OnColorGrayscale() {
@@ -76,7 +84,8 @@ void CLumivaneDoc::OnColorGrayscale() {
 }
 
 void CLumivaneDoc::OnColorPosterize() {
-  RunToneLevel(*this, 3, "ポスタリゼーション", [](CPmImage& image, int levels) { image.ApplyPosterize(levels); });
+  RunToneLevel(*this, tone::kPosterize, "ポスタリゼーション",
+               [](CPmImage& image, const tone::ToneLevelArgs& a) { image.ApplyPosterize(a.level); });
 }
 
 void CLumivaneDoc::OnColorInvert() {

@@ -1,49 +1,14 @@
 #include "filters/tone/toneleveldlg.h"
 
-#include <iterator>
-
-#include "filters/tone/tonepreview.h"
-
-namespace {
-struct LevelMode {
-  const char* title;
-  int minimum, maximum, start;
-  const char* caption;
-};
-
-constexpr LevelMode kModes[] = {
-    {"コントラスト", -100, 100, 0, ""},
-    {"明るさ", -100, 100, 0, ""},
-    {"ポスタリゼーション", 2, 10, 4, "階調数"},
-    {"二階調", 0, 255, 128, "閾値"},
-};
-}  // namespace
+#include "filters/tone/tonemodes.h"
 
 CToneLevelDlg::CToneLevelDlg(QWidget* parent) : CPreviewDlg(IDD_TONE_LEVEL, parent) {
-  DeclareSlider(IDC_SLIDER1, IDC_VALUE1);
+  DeclareSlider({.slider = IDC_SLIDER1, .readOut = IDC_VALUE1, .result = &position1, .caption = IDC_LEVEL_LABEL,
+                 .control = &slider1, .readOutControl = &value1Edit, .captionControl = &levelLabel});
+  DeclareModes(mode, tone::FindToneLevelMode);
 }
 
 CToneLevelDlg::~CToneLevelDlg() = default;
-
-void CToneLevelDlg::DoDataExchange(CDataExchange* pDX) {
-  CPreviewDlg::DoDataExchange(pDX);
-  DDX_Control(pDX, IDC_LEVEL_LABEL, levelLabel);
-  DDX_Control(pDX, IDC_VALUE1, value1Edit);
-  DDX_Control(pDX, IDC_SLIDER1, slider1);
-  DDX_Slider(pDX, IDC_SLIDER1, position1);
-}
-
-BOOL CToneLevelDlg::OnInitDialog() {
-  CPreviewDlg::OnInitDialog();
-  if (mode >= 1 && mode <= int(std::size(kModes))) {
-    const LevelMode& m = kModes[mode - 1];
-    slider1.SetRange(m.minimum, m.maximum, TRUE);
-    slider1.SetPos(m.start);
-    SetWindowText(m.title);
-    levelLabel.SetWindowText(m.caption);
-  }
-  return TRUE;
-}
 
 void CToneLevelDlg::RunPreview(CDC* memDC, CDC* previewDC, const std::vector<int>& positions, int width,
                                int height) {

@@ -1,6 +1,7 @@
 // The tone-level dialog: one slider with its read-out and caption, and the
 // preview of the dragged region. One dialog for four commands; the handler
-// sets `mode` before showing it:
+// sets `mode` before showing it, and the mode's row of the table in
+// tonemodes.h gives everything that differs:
 //   1 contrast, 2 brightness, 3 posterization, 4 two levels.
 #pragma once
 
@@ -20,7 +21,5 @@ class CToneLevelDlg : public CPreviewDlg {
   void PreviewToneLevel(CDC* memDC, CDC* previewDC, int position, int width, int height);
 
  protected:
-  void DoDataExchange(CDataExchange* pDX) override;
-  BOOL OnInitDialog() override;
   void RunPreview(CDC* memDC, CDC* previewDC, const std::vector<int>& positions, int width, int height) override;
 };

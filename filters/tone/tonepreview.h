@@ -35,17 +35,7 @@ void PreviewSingleHue(BYTE* buffer, int width, int height, int hue);
 // each channel while the image has no base plane.
 std::array<std::int64_t, 3> ColorAverageMeans(const CPmImage& image);
 
-// ---- the dialogs' slider values, converted as their commands convert them ----
-// Colour-adjustment modes: 1 colour balance, 2 CMY balance, 3 hue,
-// saturation and luminance, 4 average colour (with `means`), 5 gamma
-// (positions in tenths). Other modes leave the buffer as it is.
-void PreviewColorAdjust(BYTE* buffer, int width, int height, int mode, int position1, int position2, int position3,
-                        const std::array<std::int64_t, 3>& means);
-// Tone-level modes: 1 contrast, 2 brightness, 3 posterization, 4 two
-// levels. Other modes leave the buffer as it is.
-void PreviewToneLevel(BYTE* buffer, int width, int height, int mode, int position);
-// Histogram correction: inputs minLevel..maxLevel stretched to 0..255 on the
-// channels of the radio index (0 all, 1 red, 2 green, 3 blue).
-void PreviewHistogram(BYTE* buffer, int width, int height, int minLevel, int maxLevel, int channel);
+// The dialogs' settings, converted as their commands convert them, are
+// previewed through the mode tables: see tonemodes.h.
 
 }  // namespace tone

@@ -1,4 +1,5 @@
 #include "filters/tone/tonepreview.h"
+#include "filters/tone/tonemodes.h"
 
 #include <gtest/gtest.h>
 
