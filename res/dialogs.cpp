@@ -10,6 +10,7 @@ constexpr TableFn kTables[] = {
     DocumentDialogTemplates,
     ColorFilterDialogTemplates,
     ToneDialogTemplates,
+    PrintDialogTemplates,
 };
 }  // namespace
 

@@ -151,3 +151,4 @@ std::span<const DialogTemplate> FrameDialogTemplates();       // dialog_frame.cp
 std::span<const DialogTemplate> DocumentDialogTemplates();    // dialog_doc.cpp
 std::span<const DialogTemplate> ColorFilterDialogTemplates();  // dialog_colorfilter.cpp
 std::span<const DialogTemplate> ToneDialogTemplates();        // dialog_tone.cpp
+std::span<const DialogTemplate> PrintDialogTemplates();       // dialog_print.cpp

@@ -1,6 +1,8 @@
 #include "filters/tone/resize.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -135,6 +137,17 @@ void FineShrink(CPmImage& image, int newWidth, int newHeight, std::optional<COLO
   Replace(image, newWidth, newHeight, [&](const BYTE* base, int w, int h, BYTE* target) {
     ShrinkByBoxes(base, w, h, target, newWidth, newHeight, ignore);
   });
+}
+
+int TypedSize(const std::string& text) {
+  const std::string first = text.substr(0, 9);
+  return int(std::strtol(first.c_str(), nullptr, 10));
+}
+
+int KeepAspect(int typed, int from, int to) {
+  if (from == 0) return 0;
+  const std::int64_t value = std::int64_t(typed) * to / from;
+  return int(std::clamp<std::int64_t>(value, 0, kMaxSize));
 }
 
 }  // namespace resize

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "platform/core/wintypes.h"
 
@@ -32,5 +33,16 @@ void FineShrink(CPmImage& image, int newWidth, int newHeight, std::optional<COLO
 // step per target row. Without an ignore colour an empty box gives black.
 void ShrinkByBoxes(const BYTE* source, int width, int height, BYTE* target, int targetWidth, int targetHeight,
                    std::optional<COLORREF> ignore);
+
+// ---- the size dialogs' arithmetic ----------------------------------------------
+// The largest width or height the dialogs accept.
+inline constexpr int kMaxSize = 30000;
+// The number an edit's text stands for: its first 9 characters read as the C
+// library's decimal conversion does (leading blanks, a sign, digits; 0 for
+// text without a number).
+int TypedSize(const std::string& text);
+// The other side for keep-aspect: typed * to / from in 64-bit arithmetic,
+// truncated, shown limited to 0 .. kMaxSize (0 for a zero from).
+int KeepAspect(int typed, int from, int to);
 
 }  // namespace resize

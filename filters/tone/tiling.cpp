@@ -1,5 +1,6 @@
 #include "filters/tone/tiling.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -109,6 +110,21 @@ void Woven(CPmImage& image, int divisor) {
       }
     return [&tile, s](int x, int r) { return tile.Pixel(x % s, r % s); };
   });
+}
+
+int MaxDivisor(int width, int height) { return std::min({30, width, height}); }
+
+bool CanReduce(int width, int height) { return std::min(width, height) >= kMinDivisor; }
+
+std::string DivisorReadOut(int divisor) { return std::to_string(divisor) + "分の１"; }
+
+const char* ReducedImageTitle(int mode) {
+  switch (mode) {
+    case 1: return "縮小画像（織り込む）";
+    case 2: return "縮小画像（半透明）";
+    case 3: return "縮小画像（万華鏡）";
+    default: return nullptr;
+  }
 }
 
 }  // namespace tiling

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "platform/core/wintypes.h"
@@ -42,5 +43,19 @@ void Kaleidoscope(CPmImage& image, int divisor);
 // transposed first for a landscape picture) holding four copies of T
 // interlocked, black where none reaches.
 void Woven(CPmImage& image, int divisor);
+
+// ---- the reduced-image dialog ---------------------------------------------------
+// The divisor slider runs from 2 to min(30, W, H), starting at 10 (or the
+// maximum when that is smaller); a picture under 2 pixels wide or high
+// cannot be reduced.
+inline constexpr int kMinDivisor = 2;
+inline constexpr int kStartDivisor = 10;
+int MaxDivisor(int width, int height);
+bool CanReduce(int width, int height);
+// "10分の１".
+std::string DivisorReadOut(int divisor);
+// The dialog's title and the command's history text: mode 1 woven, 2
+// translucent, 3 kaleidoscope; null for another mode.
+const char* ReducedImageTitle(int mode);
 
 }  // namespace tiling
