@@ -101,6 +101,8 @@ class CLumivaneDoc : public CCmdTarget {
   // runs the work with it, Cancel ends the command.
   void RunColorPromptCommand(const char* colorEntry, const FilterStep& step,
                              const std::function<void(COLORREF)>& work);
+  // In the busy state, prompt (a dialog) runs first; only its true goes on.
+  void RunPromptCommand(const std::function<bool()>& prompt, const FilterStep& step, const std::function<void()>& work);
   // In fit mode with a reduced picture: tells the user and shows the view
   // at 1:1 (the stored fit setting stays).
   void SwitchToActualSize();
@@ -134,6 +136,28 @@ class CLumivaneDoc : public CCmdTarget {
   void OnEditHalfFlipHorizontal();
   void OnEditHalfFlipVertical();
   void OnEditHalfFlipBoth();
+
+  // Print looks and the two-colour filter (filters/tone/printcommands.cpp)
+  void OnFilterPrintMonoOrdered();
+  void OnFilterPrintColorOrdered();
+  void OnFilterPrintMonoDiffusion();
+  void OnFilterPrintColorDiffusion();
+  void OnFilterPrintColorThreeLevel();
+  void OnFilterPrintMonoThreeLevel();
+  void OnFilterPrintSingleOrdered();
+  void OnFilterPrintSingleDiffusion();
+  void OnFilterPrintSingleThreeLevel();
+  void OnFilterColorTwoColors();
+  void OnFilterPrintTwoColorOrdered();
+  void OnFilterPrintTwoColorDiffusion();
+  void OnFilterPrintTwoColorThreeLevel();
+
+  // Resize, fine shrink and the tilings (filters/tone/sizecommands.cpp)
+  void OnEditResize();
+  void OnEditFineShrink();
+  void OnEditReducedImageWoven();
+  void OnEditReducedImageTranslucent();
+  void OnEditReducedImageKaleidoscope();
 
   // ---- tone family: colour and tone commands, the fill, and the hidden
   // ---- plane and mask commands

@@ -175,6 +175,8 @@ class CPmImage {
   void HalfFlipHorizontal();
   void HalfFlipVertical();
   void HalfFlipBoth();
+
+#include "filters/tone/pmimage_print.h"
 };
 
 // Save types passed to SaveFile and SaveMaskFile.

@@ -117,6 +117,7 @@ void CFineShrinkDlg::OnOK() {
     AfxMessageBox(kShrinkOnlyMessage, MB_OK);
     return;
   }
+  ignored = IgnoredColor();
   EndDialog(IDOK);
 }
 

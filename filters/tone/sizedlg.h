@@ -68,6 +68,8 @@ class CFineShrinkDlg : public CSizeDlg {
   // The colour FineShrink leaves out: the picked one (white unless picked)
   // while "指定色を無視する" is checked, none when it is not.
   std::optional<COLORREF> IgnoredColor() const;
+  // IgnoredColor() as OK closed the dialog.
+  std::optional<COLORREF> ignored;
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
