@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QTranslator>
 #include <vector>
 
 #include "app/aboutdlg.h"
@@ -49,6 +51,7 @@ CLumivaneApp::~CLumivaneApp() {
 
 bool CLumivaneApp::InitInstance(int argc, char** argv) {
   const QString title = QString::fromUtf8(LoadResString(IDS_APP_TITLE));
+  LoadQtTranslations();
 
   // One running copy: a later start brings the running window forward and
   // ends without opening anything.
@@ -90,6 +93,18 @@ bool CLumivaneApp::InitInstance(int argc, char** argv) {
   LoadImagingLibraries();
   for (int i = 1; i < argc; ++i) OpenDocumentFile(argv[i]);
   return true;
+}
+
+// The program speaks Japanese whatever the user's locale, and so do Qt's
+// own dialogs (file, colour, print, the message boxes' buttons): their
+// texts come from the distribution's Japanese translation of Qt. Without
+// it they stay in English.
+void CLumivaneApp::LoadQtTranslations() {
+  if (qtTranslator_) return;
+  auto translator = std::make_unique<QTranslator>();
+  if (!translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return;
+  QCoreApplication::installTranslator(translator.get());
+  qtTranslator_ = std::move(translator);
 }
 
 int CLumivaneApp::ExitInstance() {
@@ -142,6 +157,7 @@ void CLumivaneApp::OnFileSave() {}
 
 void CLumivaneApp::OnFilePrintSetup() {
   QPageSetupDialog dialog(&SharedPrinter(), frame_);
+  UseModalDialogTitleBar(&dialog);
   dialog.exec();
 }
 
@@ -155,8 +171,8 @@ void CLumivaneApp::OnAppAbout() {
 }
 
 QPrinter& SharedPrinter() {
-  // Printer units follow the screen's, so a page shows the view as on screen.
+  // At the printer's own resolution: the view's picture is scaled up to it.
   // Kept until the process ends (never destroyed after the application).
-  static QPrinter* printer = new QPrinter(QPrinter::ScreenResolution);
+  static QPrinter* printer = new QPrinter(QPrinter::HighResolution);
   return *printer;
 }

@@ -12,6 +12,7 @@ class CLumivaneDoc;
 class CMainFrame;
 class CSingleInstance;
 class QPrinter;
+class QTranslator;
 
 class CLumivaneApp : public CCmdTarget {
  public:
@@ -47,9 +48,11 @@ class CLumivaneApp : public CCmdTarget {
   void OnAppExit();
 
  private:
+  void LoadQtTranslations();
   void AddToRecentFileList(const std::string& path);
   void CloseDocument();
 
+  std::unique_ptr<QTranslator> qtTranslator_;  // Qt's own texts in Japanese
   std::unique_ptr<CSingleInstance> instance_;
   std::unique_ptr<CLumivaneDoc> doc_;
   CMainFrame* frame_ = nullptr;

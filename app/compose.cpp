@@ -6,8 +6,8 @@
 // as it was.
 #include "app/compose.h"
 
-#include <QPainter>
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "app/busyscope.h"
@@ -15,7 +15,6 @@
 #include "app/mainframe.h"
 #include "app/view.h"
 #include "platform/core/uihooks.h"
-#include "platform/ui/qtdc.h"
 #include "res/resource.h"
 
 namespace {
@@ -143,13 +142,6 @@ BOOL CComposeImageDlg::OnInitDialog() {
     }
   }
   if (CWnd* ok = GetDlgItem(IDOK)) ok->EnableWindow(FALSE);
-
-  CRect client;
-  thumbnail.GetClientRect(&client);
-  if (!client.IsRectEmpty()) {
-    thumbnailSurface_ = QImage(client.Width(), client.Height(), QImage::Format_RGB32);
-    thumbnailSurface_.fill(palette().color(QPalette::Window));
-  }
   if (selectedIndex >= 0) ReadChosenStep(selectedIndex);
   return TRUE;
 }
@@ -182,17 +174,18 @@ void CComposeImageDlg::OnSelChangeHistoryList() {
   update();
 }
 
+// OnPaint runs after Qt's paint event, outside it: it draws through the
+// thumbnail's device context, whose surface the control shows. The
+// thumbnail is not cleared first.
 void CComposeImageDlg::OnPaint() {
-  QWidget* frame = thumbnail.GetWidget();
-  if (!frame || thumbnailSurface_.isNull()) return;
-  if (chosen_.basePixels && chosen_.width > 0 && chosen_.height > 0) {
-    const double byHeight = double(thumbnailSurface_.height()) / double(chosen_.height);
-    const double byWidth = double(thumbnailSurface_.width()) / double(chosen_.width);
-    CQtDC dc(&thumbnailSurface_);
-    chosen_.DrawBase(&dc, float(std::min(byHeight, byWidth)));
-  }
-  QPainter painter(this);
-  painter.drawImage(frame->geometry().topLeft(), thumbnailSurface_);
+  if (!chosen_.basePixels || chosen_.width <= 0 || chosen_.height <= 0) return;
+  CRect client;
+  thumbnail.GetClientRect(&client);
+  if (client.IsRectEmpty()) return;
+  const double byHeight = double(client.Height()) / double(chosen_.height);
+  const double byWidth = double(client.Width()) / double(chosen_.width);
+  std::unique_ptr<CDC> dc = thumbnail.GetDC();
+  chosen_.DrawBase(dc.get(), float(std::min(byHeight, byWidth)));
 }
 
 // ---- CComposeModeDlg ---------------------------------------------------------------------

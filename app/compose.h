@@ -2,8 +2,6 @@
 // and the modeless window that confirms or cancels the composition.
 #pragma once
 
-#include <QImage>
-
 #include "engine/pmimage.h"
 #include "platform/ui/dialog.h"
 
@@ -38,7 +36,6 @@ class CComposeImageDlg : public CDialog {
   bool ReadChosenStep(int index);
 
   CPmImage chosen_;
-  QImage thumbnailSurface_;  // what the thumbnail shows; never cleared
 };
 
 class CComposeModeDlg : public CDialog {

@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QStandardPaths>
+#include <cerrno>
 #include <memory>
 
 #include "app/busyscope.h"
@@ -42,6 +43,14 @@ constexpr const char* kCounterEntry = "temp_file";
 void DeleteQuietly(const std::string& path) {
   try {
     CPmImage::DeleteFileIfExists(path.c_str());
+  } catch (const CFileException&) {
+  }
+}
+
+// No part of an unwritten snapshot stays behind.
+void RemoveQuietly(const std::string& path) {
+  try {
+    CFile::Remove(path);
   } catch (const CFileException&) {
   }
 }
@@ -194,14 +203,20 @@ void CLumivaneDoc::RecordStep(const std::string& text, CPmImage* source) {
   // next start removes it.
   AppProfile().WriteProfileInt(kCounterSection, kCounterEntry, next);
   const std::string path = GetSnapshotPath(next);
+  // The folder may have gone while the program runs (removed from outside):
+  // made again, so that one lost folder does not fail every later step.
+  QDir().mkpath(QString::fromStdString(tempFolder));
   try {
     source->WriteSnapshot(path.c_str());
+  } catch (const CFileException& error) {
+    RemoveQuietly(path);
+    // A file that could not be created because its folder is missing or is
+    // no folder: a write that failed, not a file that was not found.
+    if (error.m_lOsError == ENOENT || error.m_lOsError == ENOTDIR)
+      throw CFileException(CFileException::cannotWrite, error.m_strFileName, error.m_lOsError);
+    throw;
   } catch (...) {
-    // No part of an unwritten snapshot stays behind.
-    try {
-      CFile::Remove(path);
-    } catch (const CFileException&) {
-    }
+    RemoveQuietly(path);
     throw;
   }
   lastSnapshot = currentSnapshot = next;

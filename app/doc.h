@@ -41,9 +41,10 @@ class CLumivaneDoc : public CCmdTarget {
   // Writes the current plane of source (the document's image, or a file
   // being opened, which replaces it only once recorded) as the next
   // snapshot and, only when that succeeded, advances both indices and
-  // inserts and selects the history entry. Throws CFileException when the
-  // file cannot be written: the history, the indices and the files stay as
-  // they were. Call it after DropRedoSteps.
+  // inserts and selects the history entry. The snapshot folder is made
+  // again when it has gone. Throws CFileException when the file cannot be
+  // written: the history, the indices and the files stay as they were. Call
+  // it after DropRedoSteps.
   void RecordStep(const std::string& text, CPmImage* source);
   // Reads snapshot index into the image (a new image object when there is
   // none); false (with a message) when it cannot be read.

@@ -3,6 +3,8 @@
 // switch to 1:1 that the printed-matter looks end with.
 #include "app/filtercommand.h"
 
+#include <utility>
+
 #include "app/busyscope.h"
 #include "app/doc.h"
 #include "app/view.h"
@@ -16,6 +18,24 @@ namespace {
 // The profile section of the colours that colour-using commands remember.
 constexpr const char* kColorSection = "color";
 constexpr COLORREF kDefaultColor = 0xFFFFFF;
+
+// The base plane, the image from before the command (width x height), taken
+// out of the image into kept: the image is left without a base plane, as
+// FreeBase leaves it, while the picture stays at hand until the step is
+// recorded.
+void KeepBase(CPmImage& image, int width, int height, CPmImage& kept) {
+  kept.pixels = std::exchange(image.basePixels, nullptr);
+  kept.width = width;
+  kept.height = height;
+}
+
+// The kept picture becomes the current plane again, in its own size; kept
+// takes the command's result, which goes with it.
+void PutBack(CPmImage& image, CPmImage& kept) {
+  std::swap(image.pixels, kept.pixels);
+  std::swap(image.width, kept.width);
+  std::swap(image.height, kept.height);
+}
 }  // namespace
 
 ProgressUpper HeightTimes(int multiple) {
@@ -62,6 +82,12 @@ void CLumivaneDoc::RunCommandTemplate(const FilterStep& step, const std::functio
     CBusyScope busy;
     if (prompt && !prompt()) return;
     bool planesChanged = false;
+    const int widthBefore = image->width;
+    const int heightBefore = image->height;
+    // The backup, held from the FreeBase until the step is recorded: a step
+    // whose snapshot cannot be written puts it back, even when the shown
+    // step's file has gone too.
+    CPmImage before;
     const bool done = failure.Run([&] {
       DropRedoSteps();
       ProgressShow();
@@ -70,7 +96,10 @@ void CLumivaneDoc::RunCommandTemplate(const FilterStep& step, const std::functio
       if (step.backup) image->Backup();
       ProgressSetStatus(step.name);
       work();
-      if (step.freeBase) image->FreeBase();
+      if (step.freeBase && step.backup)
+        KeepBase(*image, widthBefore, heightBefore, before);
+      else if (step.freeBase)
+        image->FreeBase();
       RecordStep(step.name, image);
     });
     if (done) {
@@ -79,12 +108,19 @@ void CLumivaneDoc::RunCommandTemplate(const FilterStep& step, const std::functio
       else
         RedrawImageRect();
     } else if (planesChanged) {
-      // The shown step's snapshot holds the image from before the command,
-      // also for a chain that keeps no base plane.
-      failure.Run([this] {
+      // The image from before the command: the backup where the command
+      // made one (the work may have ended before the FreeBase), else the
+      // shown step's snapshot, also for a chain that keeps no base plane.
+      if (step.backup && !before.pixels && image->basePixels) KeepBase(*image, widthBefore, heightBefore, before);
+      if (before.pixels) {
+        PutBack(*image, before);
         image->FreeBase();
-        if (currentSnapshot >= 0) image->ReadSnapshot(GetSnapshotPath(currentSnapshot).c_str());
-      });
+      } else {
+        failure.Run([this] {
+          image->FreeBase();
+          if (currentSnapshot >= 0) image->ReadSnapshot(GetSnapshotPath(currentSnapshot).c_str());
+        });
+      }
       RefitView();
     }
     busy.EnableMainWindowNow();

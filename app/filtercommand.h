@@ -17,8 +17,9 @@
 //
 // A failure (a redo file that cannot be deleted, a snapshot that cannot be
 // written, an allocation) ends the command with the image as it was before
-// it, the history and the indices in step with the files, and a message
-// naming the file once the main window is usable again.
+// it (from the backup the command kept, else from the shown step's
+// snapshot), the history and the indices in step with the files, and a
+// message naming the file once the main window is usable again.
 #pragma once
 
 #include <functional>
@@ -45,7 +46,9 @@ struct FilterStep {
   ProgressUpper progressUpper;
   FilterVariant variant = FilterVariant::kImageRect;
   // A pipeline whose chain makes its own base plane leaves out the Backup;
-  // one whose chain leaves no base plane leaves out the FreeBase.
+  // one whose chain leaves no base plane leaves out the FreeBase. With the
+  // Backup, the chain leaves the base plane as the image from before the
+  // command: a command that fails puts it back.
   bool backup = true;
   bool freeBase = true;
 };

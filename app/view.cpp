@@ -270,23 +270,30 @@ bool CLumivaneView::HasCapture() const { return capture_; }
 void CLumivaneView::OnFilePrint() {
   QPrinter& printer = SharedPrinter();
   QPrintDialog dialog(&printer, window());
+  UseModalDialogTitleBar(&dialog);
   if (dialog.exec() != QDialog::Accepted) return;
   Print(&printer);
 }
 
-void CLumivaneView::Print(QPrinter* printer) {
-  // One page: OnDraw in printer units, onto a white page.
+void CLumivaneView::Print(QPaintDevice* page) {
+  // One page: what OnDraw paints over the client area, as on the screen,
+  // enlarged from the screen's resolution to the page's (its physical size
+  // kept) and reduced further when the page is narrower or shorter, from
+  // the page's top-left corner on.
+  const CRect client = GetClientRect();
   QPainter painter;
-  const QSize page = printer->pageLayout().paintRectPixels(printer->resolution()).size();
-  QImage picture(page, QImage::Format_RGB32);
-  if (picture.isNull() || !painter.begin(printer)) {
+  QImage picture(client.Width(), client.Height(), QImage::Format_RGB32);
+  if (picture.isNull() || !painter.begin(page)) {
     AfxMessageBox("印刷できませんでした。", MB_ICONEXCLAMATION);
     return;
   }
-  picture.fill(Qt::white);
   CQtDC dc(&picture);
   OnDraw(&dc);
-  painter.drawImage(0, 0, picture);
+  const double perPixelX = double(page->logicalDpiX()) / double(logicalDpiX());
+  const double perPixelY = double(page->logicalDpiY()) / double(logicalDpiY());
+  const double fit = std::min({1.0, page->width() / (client.Width() * perPixelX),
+                               page->height() / (client.Height() * perPixelY)});
+  painter.drawImage(QRectF(0, 0, client.Width() * perPixelX * fit, client.Height() * perPixelY * fit), picture);
   painter.end();
 }
 

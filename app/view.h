@@ -12,7 +12,7 @@
 
 class CLumivaneDoc;
 class CSurfaceWidget;
-class QPrinter;
+class QPaintDevice;
 
 class CLumivaneView : public QAbstractScrollArea, public CCmdTarget {
   Q_OBJECT
@@ -60,8 +60,10 @@ class CLumivaneView : public QAbstractScrollArea, public CCmdTarget {
   void OnMouseMove(UINT flags, CPoint point);
   void OnLButtonUp(UINT flags, CPoint point);
 
-  // Prints one page: OnDraw on the printer.
-  void Print(QPrinter* printer);
+  // Prints one page on a printer (or any paint device): what OnDraw paints
+  // over the client area, scaled to the page's resolution and fitted to
+  // the page.
+  void Print(QPaintDevice* page);
 
  protected:
   DECLARE_COMMAND_MAP()

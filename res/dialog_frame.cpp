@@ -8,7 +8,9 @@ using namespace dlg;
 
 constexpr DialogControl kAboutBox[] = {
     StaticText("", IDC_APP_ICON, 86, 25, 21, 20),
-    StaticText("Pictomorphix Version 1.9.0.0", IDC_STATIC, 55, 61, 92, 8),
+    // Wide enough for the whole line in the dialog font (92 units clip its
+    // last digit).
+    StaticText("Pictomorphix Version 1.9.0.0", IDC_STATIC, 55, 61, 100, 8),
     StaticText("Pictomorphix 開発チーム", IDC_STATIC, 38, 80, 127, 8, kAlignCenter),
     DefPushButton("OK", IDOK, 70, 100, 50, 14, kGroup | kTabStop),
 };

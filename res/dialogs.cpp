@@ -20,3 +20,10 @@ const DialogTemplate* FindDialogTemplate(int id) {
       if (t.id == id) return &t;
   return nullptr;
 }
+
+std::vector<const DialogTemplate*> AllDialogTemplates() {
+  std::vector<const DialogTemplate*> all;
+  for (TableFn table : kTables)
+    for (const DialogTemplate& t : table()) all.push_back(&t);
+  return all;
+}

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "res/resource.h"
 
@@ -86,6 +87,8 @@ struct DialogTemplate {
 
 // The template of a dialog id; null for an unknown id.
 const DialogTemplate* FindDialogTemplate(int id);
+// Every template of the program.
+std::vector<const DialogTemplate*> AllDialogTemplates();
 
 // ---- builders (defaults are the styles these controls usually have) -----------
 namespace dlg {

@@ -70,6 +70,7 @@ constexpr int IDS_FILE_ERROR_ACCESS_DENIED = 61483;
 constexpr int IDS_FILE_ERROR_DISK_FULL = 61484;
 constexpr int IDS_FILE_ERROR_END_OF_FILE = 61485;
 constexpr int IDS_FILE_ERROR_BAD_FORMAT = 61486;
+constexpr int IDS_FILE_ERROR_CANNOT_WRITE = 61487;
 
 // ---- colour filters: single hue ------------------------------------------------
 constexpr int IDD_SINGLE_HUE = 188;

@@ -32,6 +32,7 @@ constexpr Entry kStrings[] = {
     {IDS_FILE_ERROR_DISK_FULL, "ディスクに空きがないため、ファイル %1 に書き込めません。"},
     {IDS_FILE_ERROR_END_OF_FILE, "ファイル %1 が途中で終わっています。"},
     {IDS_FILE_ERROR_BAD_FORMAT, "ファイル %1 の形式が正しくありません。"},
+    {IDS_FILE_ERROR_CANNOT_WRITE, "ファイル %1 に書き込めません。"},
     // tone family: the hidden plane commands
     {IDS_IMAGE_OPEN_FAILED, "画像ファイルを開くことができませんでした。"},
     {IDS_NO_BACKGROUND, "背景画像が存在しません。\nまず背景画像を読み込んでください。"},

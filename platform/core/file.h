@@ -20,6 +20,10 @@ class CFileException : public std::runtime_error {
     diskFull,
     endOfFile,
     badFormat,
+    // A file that could not be written where a cause of its own would
+    // mislead (a file "not found" that was to be created). The file class
+    // never reports it; callers that know better give it.
+    cannotWrite,
   };
   CFileException(Cause cause, std::string fileName, int osError = 0);
   Cause m_cause;

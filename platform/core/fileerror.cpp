@@ -13,6 +13,7 @@ int MessageId(CFileException::Cause cause) {
     case CFileException::diskFull: return IDS_FILE_ERROR_DISK_FULL;
     case CFileException::endOfFile: return IDS_FILE_ERROR_END_OF_FILE;
     case CFileException::badFormat: return IDS_FILE_ERROR_BAD_FORMAT;
+    case CFileException::cannotWrite: return IDS_FILE_ERROR_CANNOT_WRITE;
     case CFileException::none:
     case CFileException::generic: break;
   }

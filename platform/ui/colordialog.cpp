@@ -10,6 +10,7 @@ CColorDialog::CColorDialog(COLORREF initial, DWORD, QWidget* parent)
   // Qt's own dialog shows the custom colours beside the basic ones, as the
   // full form does; a desktop's dialog may not.
   dialog_->setOption(QColorDialog::DontUseNativeDialog, true);
+  UseModalDialogTitleBar(dialog_);
   dialog_->setCurrentColor(QColor(GetRValue(color_), GetGValue(color_), GetBValue(color_)));
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -177,6 +178,42 @@ void PmListBox::ClearEntries() {
 void PmListBox::Select(int index) {
   quiet_ = true;
   setCurrentRow(index);
+  quiet_ = false;
+}
+
+// Qt makes the clicked entry current (which notifies) before it highlights
+// it; the highlight follows the selection once the click is handled.
+void PmListBox::mousePressEvent(QMouseEvent* event) {
+  if (!indexAt(event->position().toPoint()).isValid()) {
+    // Below the entries: the list takes the focus, the selection stays.
+    if (focusPolicy() & Qt::ClickFocus) setFocus(Qt::MouseFocusReason);
+    event->accept();
+    return;
+  }
+  QListWidget::mousePressEvent(event);
+  HighlightSelection();
+}
+
+void PmListBox::mouseMoveEvent(QMouseEvent* event) {
+  QListWidget::mouseMoveEvent(event);
+  HighlightSelection();
+}
+
+void PmListBox::keyPressEvent(QKeyEvent* event) {
+  QListWidget::keyPressEvent(event);
+  HighlightSelection();
+}
+
+void PmListBox::HighlightSelection() {
+  QItemSelectionModel* selection = selectionModel();
+  const QModelIndex current = currentIndex();
+  const QModelIndexList highlighted = selection->selectedIndexes();
+  if (current.isValid() ? highlighted == QModelIndexList{current} : highlighted.isEmpty()) return;
+  quiet_ = true;
+  if (current.isValid())
+    selection->select(current, QItemSelectionModel::ClearAndSelect);
+  else
+    selection->clearSelection();
   quiet_ = false;
 }
 

@@ -135,7 +135,11 @@ class PmEntryList {
   bool sorted_;
 };
 
-// List box. selChange: the user changed the selection.
+// List box. selChange: the user changed the selection. The highlighted
+// entry is always the selection: a click on the empty area below the
+// entries changes nothing, and a handler of selChange that selects another
+// entry (the history list's way of refusing a jump) is not undone by the
+// rest of the click.
 class PmListBox : public QListWidget, public PmEntryList {
   Q_OBJECT
  public:
@@ -151,7 +155,15 @@ class PmListBox : public QListWidget, public PmEntryList {
  signals:
   void selChange();
 
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
+  // Highlights the selected entry alone (none without a selection).
+  void HighlightSelection();
+
   bool quiet_ = false;  // set while the program changes the list
 };
 

@@ -102,6 +102,14 @@ CRect DialogUnits::ControlRect(int x, int y, int cx, int cy) const {
   return {left, top, left + ToPixelsX(cx), top + ToPixelsY(cy)};
 }
 
+Qt::WindowFlags ModalDialogFlags() {
+  return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+}
+
+void UseModalDialogTitleBar(QWidget* dialog) {
+  if (dialog) dialog->setWindowFlags(ModalDialogFlags());
+}
+
 void AfxSetMainWnd(QWidget* window) { g_mainWnd = window; }
 QWidget* AfxGetMainWnd() { return g_mainWnd; }
 

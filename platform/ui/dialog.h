@@ -68,6 +68,14 @@ struct DialogUnits {
   CRect ControlRect(int x, int y, int cx, int cy) const;
 };
 
+// The title bar of a modal dialog, as on the platform the program stands in
+// for: the caption and the close box, no window menu, minimise, maximise or
+// help button.
+Qt::WindowFlags ModalDialogFlags();
+// Gives a dialog made by Qt (message box, file, colour and print dialogs)
+// that title bar.
+void UseModalDialogTitleBar(QWidget* dialog);
+
 // The program's main window, owner of the modal dialogs that name no parent.
 void AfxSetMainWnd(QWidget* window);
 QWidget* AfxGetMainWnd();

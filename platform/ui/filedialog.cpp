@@ -68,6 +68,7 @@ CFileDialog::CFileDialog(BOOL openFileDialog, LPCTSTR defaultExtension, LPCTSTR 
                          LPCTSTR filter, QWidget* parent)
     : dialog_(new QFileDialog(parent ? parent : AfxGetMainWnd())) {
   QFileDialog& d = *dialog_;
+  UseModalDialogTitleBar(&d);
   if (openFileDialog) {
     d.setAcceptMode(QFileDialog::AcceptOpen);
     d.setFileMode((flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);

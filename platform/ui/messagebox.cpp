@@ -4,12 +4,14 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include "platform/ui/dialog.h"
 #include "platform/ui/modalcursor.h"
 #include "res/resource.h"
 #include "res/strings.h"
 
 int ShowMessageBox(QWidget* parent, const std::string& text, UINT type) {
   QMessageBox box(parent ? parent : QApplication::activeWindow());
+  UseModalDialogTitleBar(&box);
   box.setWindowTitle(QString::fromUtf8(LoadResString(IDS_APP_TITLE)));
   box.setText(QString::fromStdString(text));
   switch (type & 0xF0) {

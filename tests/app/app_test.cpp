@@ -2,12 +2,14 @@
 // paths that load and store nothing, the About box, exit, and a command
 // that fails.
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -377,6 +379,23 @@ TEST_F(AppTest, TheAboutBoxShowsTheVersion) {
   Frame().SendCommand(ID_APP_ABOUT);
   EXPECT_EQ(title, QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
   EXPECT_TRUE(texts.contains(QStringLiteral("Pictomorphix Version 1.9.0.0")));
+}
+
+// Once the program has started, Qt's standard dialogs speak Japanese: the
+// buttons of the message boxes and of the file dialog.
+TEST_F(AppTest, TheStandardDialogsSpeakJapanese) {
+  ASSERT_TRUE(Start());
+  QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Yes |
+                           QDialogButtonBox::No);
+  EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("キャンセル"));
+  EXPECT_EQ(buttons.button(QDialogButtonBox::Yes)->text(), QStringLiteral("はい(&Y)"));
+  EXPECT_EQ(buttons.button(QDialogButtonBox::No)->text(), QStringLiteral("いいえ(&N)"));
+  QFileDialog open;
+  open.setOption(QFileDialog::DontUseNativeDialog);
+  open.setAcceptMode(QFileDialog::AcceptOpen);
+  auto* openButtons = open.findChild<QDialogButtonBox*>();
+  ASSERT_NE(openButtons, nullptr);
+  EXPECT_EQ(openButtons->button(QDialogButtonBox::Open)->text(), QStringLiteral("開く(&O)"));
 }
 
 TEST_F(AppTest, ExitClosesTheWindowButNotWhileACommandRuns) {

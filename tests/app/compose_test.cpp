@@ -10,6 +10,7 @@
 
 #include "app/compose.h"
 #include "platform/core/progress.h"
+#include "platform/ui/qtdc.h"
 #include "res/commands.h"
 #include "res/resource.h"
 #include "tests/app/doc_fixture.h"
@@ -474,6 +475,37 @@ TEST_F(ComposeTest, TheChooserTakesOnlyStepsOfTheImagesSize) {
   ASSERT_TRUE(doc->composeMode);
   EXPECT_EQ(PlaneBytes(*doc->image, doc->image->basePixels), SnapshotPlane(3));
   EXPECT_EQ(PlaneBytes(*doc->image, doc->image->overPixels), SnapshotPlane(2));
+}
+
+// The chooser's thumbnail shows the chosen step scaled to fit: at opening
+// the shown step, then the step chosen in the list. Each cell of the 6 x 4
+// picture is checked at its centre.
+TEST_F(ComposeTest, TheChoosersThumbnailShowsTheChosenStep) {
+  TwoSteps();
+  RunWithModal([this] { doc->OnComposeMode(); return 0; }, [this](CDialog& d) {
+    auto* thumbnail = Widget<CSurfaceWidget>(d, IDC_THUMBNAIL);
+    ASSERT_NE(thumbnail, nullptr);
+    auto shows = [&](int step) {
+      CPmImage snapshot;
+      snapshot.ReadSnapshot(SnapshotPath(step).c_str());
+      const double scale = std::min(thumbnail->height() / 4.0, thumbnail->width() / 6.0);
+      return PumpUntil([&] {
+        const QImage& surface = thumbnail->BackingImage();
+        for (int y = 0; y < 4; ++y) {
+          for (int x = 0; x < 6; ++x) {
+            const BYTE* p = snapshot.pixels + std::size_t(3 - y) * snapshot.Stride() + 3 * x;
+            if (surface.pixel(int((x + 0.5) * scale), int((y + 0.5) * scale)) != qRgb(p[2], p[1], p[0])) return false;
+          }
+        }
+        return true;
+      });
+    };
+    EXPECT_TRUE(shows(1));
+    HistoryList(d)->setCurrentRow(0);
+    EXPECT_TRUE(shows(0));
+    Button(d, IDCANCEL)->click();
+  });
+  EXPECT_FALSE(doc->composeMode);
 }
 
 TEST_F(ComposeTest, AStepOfAnotherSizeCannotBecomeTheBackground) {

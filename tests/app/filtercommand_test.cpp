@@ -604,6 +604,74 @@ TEST_F(FilterCommandTest, ASnapshotThatCannotBeWrittenLeavesTheStepAsItWas) {
   }
 }
 
+// The snapshot folder removed while the program runs: the next step makes
+// it again and is recorded, and so are the steps after it.
+TEST_F(FilterCommandTest, ARemovedSnapshotFolderIsMadeAgainByTheNextStep) {
+  MakeHistory(5, 3, 1, 0);
+  fs::remove_all(TempFolder());
+  auto invert = [this] { doc->RunNoDialogCommand({"反転", HeightTimes(2)}, [this] { InvertFromBase(*doc->image); }); };
+  invert();
+  const std::vector<BYTE> first = CurrentPlane(*doc->image);
+  invert();
+  EXPECT_TRUE(messages.messages.empty());
+  EXPECT_EQ(History(), (std::vector<std::string>{kOpened, "一", "反転", "反転"}));
+  EXPECT_EQ(doc->currentSnapshot, 3);
+  EXPECT_EQ(doc->lastSnapshot, 3);
+  EXPECT_EQ(SnapshotPlane(2), first);
+  EXPECT_EQ(SnapshotPlane(3), CurrentPlane(*doc->image));
+  EXPECT_TRUE(FrameIsIdle());
+}
+
+// A snapshot folder that cannot be made again (its name taken by a file):
+// the step's snapshot cannot be written, and the shown step's file went
+// with the folder. The image from before the command comes back from the
+// backup the command kept (in its own size after a turn), one message says
+// that the file could not be written, and the history stays as it was. Once
+// the name is free again, the next step is recorded.
+TEST_F(FilterCommandTest, AStepWhoseSnapshotFolderCannotBeMadePutsTheBackupBack) {
+  struct Case {
+    const char* name;
+    FilterStep step;
+    std::function<void(CPmImage&)> work;
+  };
+  const Case cases[] = {
+      {"plain", {"反転", HeightTimes(2)}, InvertFromBase},
+      {"refit", {"転置", WidthPlusHeight(), FilterVariant::kRefit}, TransposeFromBase},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EndProgram();
+    StartProgram();
+    MakeHistory(5, 3, 1, 0);
+    const std::vector<BYTE> before = CurrentPlane(*doc->image);
+    fs::remove_all(TempFolder());
+    std::FILE* blocker = std::fopen(TempFolder().c_str(), "w");
+    ASSERT_NE(blocker, nullptr);
+    std::fclose(blocker);
+    messages.messages.clear();
+
+    doc->RunNoDialogCommand(c.step, [this, &c] { c.work(*doc->image); });
+
+    EXPECT_EQ(messages.messages, std::vector<std::string>{"ファイル ”" + SnapshotPath(2) + "” に書き込めません。"});
+    EXPECT_EQ(History(), (std::vector<std::string>{kOpened, "一"}));
+    EXPECT_EQ(SelectedEntry(), 1);
+    EXPECT_EQ(doc->currentSnapshot, 1);
+    EXPECT_EQ(doc->lastSnapshot, 1);
+    EXPECT_EQ(doc->image->width, 5);
+    EXPECT_EQ(doc->image->height, 3);
+    EXPECT_EQ(CurrentPlane(*doc->image), before);
+    EXPECT_EQ(doc->image->basePixels, nullptr);
+    EXPECT_TRUE(FrameIsIdle());
+
+    fs::remove(TempFolder());
+    messages.messages.clear();
+    doc->RunNoDialogCommand(c.step, [this, &c] { c.work(*doc->image); });
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_EQ(History(), (std::vector<std::string>{kOpened, "一", c.step.name}));
+    EXPECT_EQ(SnapshotPlane(2), CurrentPlane(*doc->image));
+  }
+}
+
 // A failure inside the work (here an allocation) ends the command the same
 // way: the shown step comes back and no step is recorded.
 TEST_F(FilterCommandTest, AFailureInTheWorkRestoresTheShownStep) {

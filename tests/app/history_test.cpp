@@ -134,6 +134,47 @@ TEST_F(HistoryTest, AJumpInComposeModeOnlyReselectsTheShownStep) {
   EXPECT_EQ(CurrentPlane(*doc->image), composed);
 }
 
+// The list highlights the shown step whatever the user clicks: the empty
+// area below the entries, another entry in compose mode (also once the
+// mode is cancelled). Outside compose mode a click on an entry shows that
+// step and highlights it.
+TEST_F(HistoryTest, TheHighlightStaysOnTheShownStep) {
+  ThreeSteps();
+  auto* list = frame->findChild<QListWidget*>();
+  ASSERT_NE(list, nullptr);
+  auto highlighted = [list] {
+    std::vector<int> rows;
+    for (QListWidgetItem* item : list->selectedItems()) rows.push_back(list->row(item));
+    return rows;
+  };
+  auto click = [list](QPoint at) { QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at); };
+  auto entry = [list](int row) { return list->visualItemRect(list->item(row)).center(); };
+
+  const QPoint below(entry(3).x(), list->visualItemRect(list->item(3)).bottom() + 10);
+  ASSERT_TRUE(list->viewport()->rect().contains(below));
+  ASSERT_FALSE(list->indexAt(below).isValid());
+  click(below);
+  EXPECT_EQ(highlighted(), std::vector<int>{3});
+  EXPECT_EQ(SelectedEntry(), 3);
+
+  doc->EnterComposeMode(0);
+  ASSERT_TRUE(doc->composeMode);
+  click(entry(1));
+  EXPECT_EQ(highlighted(), std::vector<int>{3});
+  EXPECT_EQ(SelectedEntry(), 3);
+  click(below);
+  EXPECT_EQ(highlighted(), std::vector<int>{3});
+  doc->composeBar->SendNotify(IDCANCEL, BN_CLICKED);
+  ASSERT_FALSE(doc->composeMode);
+  EXPECT_EQ(highlighted(), std::vector<int>{3});
+  EXPECT_EQ(SelectedEntry(), 3);
+
+  click(entry(1));
+  EXPECT_EQ(highlighted(), std::vector<int>{1});
+  EXPECT_EQ(doc->currentSnapshot, 1);
+  ExpectConsistent();
+}
+
 // With no image (a hidden command gave it up), a jump brings the step back
 // as a new image; undo and redo are greyed and refuse when reached.
 TEST_F(HistoryTest, WithoutAnImageAJumpRestoresTheStep) {

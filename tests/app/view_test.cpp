@@ -1,6 +1,7 @@
 // The view: fit or 1:1 from the profile, zoom and scroll ranges, what a
 // repaint draws, the view commands, and printing.
 #include <QFile>
+#include <QImage>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTest>
@@ -272,6 +273,55 @@ TEST_F(ViewTest, PrintingPutsTheViewOnAPage) {
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
   EXPECT_GT(pdf.size(), 500);
+}
+
+// A page shows what the view draws (the fitted picture, or the visible
+// part at 1:1), scaled from the screen's resolution to the page's: at twice
+// the screen's dots per inch every pixel of the view covers 2 x 2 page
+// pixels; a page too narrow for that gets the whole view fitted to its
+// width. Each view pixel is checked at the middle of its block.
+TEST_F(ViewTest, APrintedPageShowsTheWholeViewAtThePagesResolution) {
+  Build();
+  SetClientSize(100, 60);
+  const int screenDpi = view->logicalDpiX();
+  ASSERT_EQ(view->logicalDpiY(), screenDpi);
+  auto printOn = [&](int width, int height) {
+    QImage page(width, height, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    page.setDotsPerMeterX(qRound(2 * screenDpi / 0.0254));
+    page.setDotsPerMeterY(qRound(2 * screenDpi / 0.0254));
+    view->Print(&page);
+    return page;
+  };
+  auto expectView = [&](const QImage& page, double scale) {
+    int wrong = 0;
+    for (int y = 0; y < 60; ++y)
+      for (int x = 0; x < 100; ++x)
+        if (const COLORREF shown = Shown(x, y);
+            page.pixel(int((x + 0.5) * scale), int((y + 0.5) * scale)) !=
+            qRgb(GetRValue(shown), GetGValue(shown), GetBValue(shown)))
+          ++wrong;
+    EXPECT_EQ(wrong, 0) << "at scale " << scale;
+  };
+
+  ShowImage(MakeImage(40, 30, Pattern));  // fit: zoom 2, the picture 80 x 60
+  ASSERT_EQ(Shown(79, 59), Pattern(39, 29));
+  QImage page = printOn(1000, 1000);
+  expectView(page, 2.0);
+  EXPECT_EQ(page.pixel(200, 10), qRgb(255, 255, 255));  // nothing beyond the view
+  EXPECT_EQ(page.pixel(10, 120), qRgb(255, 255, 255));
+  expectView(printOn(150, 1000), 1.5);  // 200 wide would not fit
+
+  AppProfile().WriteProfileString("view", "sFit", "FALSE");
+  TearDown();
+  Build();
+  SetClientSize(100, 60);
+  ShowImage(MakeImage(200, 150, Pattern));
+  view->horizontalScrollBar()->setValue(30);
+  view->verticalScrollBar()->setValue(20);
+  Settle();
+  ASSERT_EQ(Shown(0, 0), Pattern(30, 20));
+  expectView(printOn(1000, 1000), 2.0);
 }
 
 }  // namespace

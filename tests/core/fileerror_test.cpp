@@ -19,6 +19,7 @@ TEST(FileErrorTest, EachCauseNamesTheFile) {
       {CFileException::diskFull, "ディスクに空きがないため、ファイル ”/tmp/a b.tmp” に書き込めません。"},
       {CFileException::endOfFile, "ファイル ”/tmp/a b.tmp” が途中で終わっています。"},
       {CFileException::badFormat, "ファイル ”/tmp/a b.tmp” の形式が正しくありません。"},
+      {CFileException::cannotWrite, "ファイル ”/tmp/a b.tmp” に書き込めません。"},
   };
   for (const Case& c : cases) EXPECT_EQ(FileErrorMessage(CFileException(c.cause, "/tmp/a b.tmp")), c.text);
 

@@ -1,6 +1,10 @@
 // Dialog templates and the conversion of dialog units to pixels.
 #include <QFontInfo>
+#include <QLabel>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "platform/ui/dialog.h"
 #include "res/dialogs.h"
@@ -148,4 +152,38 @@ TEST(DialogUnits, ControlsArePlacedInConvertedUnits) {
   CRect mapped(7, 7, 57, 21);
   dialog.MapDialogRect(&mapped);  // each edge on its own: 57 -> 99.75, 21 -> 34.125
   EXPECT_EQ(mapped, CRect(12, 11, 100, 34));
+}
+
+// Every static text of every template shows whole, Japanese and Latin
+// alike: built as the program builds it, in the dialog font (IPA P Gothic in
+// place of the template's), each shown label's text wrapped at its width
+// needs no more than its height, and no word is wider than the label.
+// Statics created hidden, which nothing shows, are left out.
+TEST(DialogTemplates, StaticTextsFitTheirRectangles) {
+  ASSERT_EQ(QFontInfo(DialogFont("ＭＳ Ｐゴシック", 9)).family(), "IPAPGothic");
+  std::vector<std::string> clipped;
+  int measured = 0;
+  for (const DialogTemplate* t : AllDialogTemplates()) {
+    CDialog dialog(*t);
+    ASSERT_TRUE(dialog.Create()) << t->id;
+    for (const DialogControl& control : t->controls) {
+      if (control.kind != ControlKind::kStaticText || !*control.text || (control.style & ctl::kHidden)) continue;
+      const QLabel* label = nullptr;
+      for (const QLabel* candidate : dialog.findChildren<QLabel*>())
+        if (candidate->text() == QString::fromUtf8(control.text) && candidate->property("pmCtrlId").toInt() == control.id)
+          label = candidate;
+      ASSERT_NE(label, nullptr) << control.text;
+      ++measured;
+      const QSize size = label->size();
+      const int needed = label->heightForWidth(size.width());
+      const int widestWord = label->minimumSizeHint().width();
+      if (needed > size.height() || widestWord > size.width())
+        clipped.push_back(std::to_string(t->id) + " \"" + control.text + "\": " + std::to_string(size.width()) + "x" +
+                          std::to_string(size.height()) + " needs " + std::to_string(widestWord) + " wide, " +
+                          std::to_string(needed) + " high");
+    }
+    dialog.close();
+  }
+  EXPECT_GT(measured, 0);
+  EXPECT_EQ(clipped, std::vector<std::string>{});
 }

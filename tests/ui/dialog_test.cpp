@@ -5,10 +5,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QWindow>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include "platform/ui/colordialog.h"
+#include "platform/ui/filedialog.h"
+#include "platform/ui/messagebox.h"
 #include "tests/support/message_recorder.h"
 #include "tests/ui/dialog_driver.h"
 
@@ -501,4 +505,47 @@ TEST(DialogControls, BlackFrameStaticShowsWhatIsDrawnIntoIt) {
   std::unique_ptr<CDC> none = dialog.GetDlgItem(IDC_T_EDIT)->GetDC();
   none->SetPixelV(0, 0, RGB(1, 1, 1));
   EXPECT_EQ(none->GetPixel(0, 0), CLR_INVALID);
+}
+
+// Every modal dialog asks for a title bar with the close box only: the
+// buttons named exactly (no platform defaults added), no minimise,
+// maximise or help button. Qt adds the window menu to the close box by
+// itself. The template dialogs and those Qt makes (the message box, the
+// file and colour dialogs) alike.
+TEST(DialogWindow, ModalDialogsHaveTheCloseBoxOnly) {
+  auto flagsWhenShown = [](const std::function<void()>& open) {
+    Qt::WindowFlags flags;
+    QTimer::singleShot(0, [&flags] {
+      QWidget* modal = nullptr;
+      PumpUntil([&modal] {
+        modal = QApplication::activeModalWidget();
+        return modal && modal->isVisible();
+      });
+      if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+        flags = dialog->windowHandle()->flags();
+        dialog->reject();
+      }
+    });
+    open();
+    return flags;
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> open;
+  };
+  const Case cases[] = {
+      {"template", [] { KitDlg().DoModal(); }},
+      {"message box", [] { ShowMessageBox(nullptr, "?", MB_YESNO); }},
+      {"file", [] { CFileDialog(TRUE).DoModal(); }},
+      {"colour", [] { CColorDialog(RGB(1, 2, 3), CC_FULLOPEN).DoModal(); }},
+  };
+  const Qt::WindowFlags wanted = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+  const Qt::WindowFlags unwanted = Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                                   Qt::WindowContextHelpButtonHint | Qt::WindowFullscreenButtonHint;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Qt::WindowFlags flags = flagsWhenShown(c.open);
+    EXPECT_EQ(flags & wanted, wanted) << std::hex << flags.toInt();
+    EXPECT_FALSE(flags & unwanted) << std::hex << flags.toInt();
+  }
 }
