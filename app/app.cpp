@@ -68,7 +68,7 @@ bool CLumivaneApp::InitInstance(int argc, char** argv) {
   // The document, then the frame, whose creation builds the view and the bars.
   doc_ = std::make_unique<CLumivaneDoc>();
   // The filter dialogs show the document's image, whichever it holds.
-  SetPreviewImageSource([this] { return doc_ ? doc_->image : nullptr; });
+  SetPreviewImageSource([this] { return doc_ ? doc_->image.get() : nullptr; });
   frame_ = new CMainFrame;
   if (!frame_->Create(doc_.get())) {
     startFailed_ = true;

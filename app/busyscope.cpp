@@ -1,7 +1,6 @@
 #include "app/busyscope.h"
 
-#include <exception>
-#include <new>
+#include <filesystem>
 #include <utility>
 
 #include "platform/core/fileerror.h"
@@ -40,10 +39,13 @@ bool CCommandFailure::Run(const std::function<void()>& work) {
     return true;
   } catch (const CFileException& error) {
     messages_.push_back(FileErrorMessage(error));
-  } catch (const std::bad_alloc&) {
+  } catch (const std::filesystem::filesystem_error& error) {
+    messages_.push_back(FileErrorMessage(CFileException(CFileException::generic, error.path1().string())));
+  } catch (...) {
+    // A failed allocation, and whatever else the library throws (a length
+    // beyond its limits and the like): the user reads the memory text, never
+    // the exception's own English.
     messages_.push_back(LoadResString(IDS_OUT_OF_MEMORY));
-  } catch (const std::exception& error) {
-    messages_.push_back(error.what());
   }
   return false;
 }

@@ -45,7 +45,8 @@ class CBusyScope {
 class CCommandFailure {
  public:
   // Runs work. A file error (named in its message), a failed allocation or
-  // any other exception that ends it is kept, and the result is false.
+  // any other exception that ends it is kept as the user's text (the file
+  // error's, or the memory text), and the result is false.
   bool Run(const std::function<void()>& work);
   bool Failed() const { return !messages_.empty(); }
   // Shows the kept messages in message boxes, in order, and forgets them.

@@ -93,7 +93,7 @@ bool CLumivaneDoc::ConfirmCompose() {
     }
     if (failure.Run([this] {
           DropRedoSteps();
-          RecordStep(kComposeStepText, image);
+          RecordStep(kComposeStepText, image.get());
         })) {
       image->FreeBase();
       image->FreeOver();
@@ -154,7 +154,7 @@ bool CComposeImageDlg::ReadChosenStep(int index) {
 
 void CComposeImageDlg::OnSelChangeHistoryList() {
   const int chosen = historyList.GetCurSel();
-  const CPmImage* image = g_pDoc ? g_pDoc->image : nullptr;
+  const CPmImage* image = g_pDoc ? g_pDoc->image.get() : nullptr;
   if (chosen < 0 || !image) return;
   const std::string path = g_pDoc->GetSnapshotPath(chosen);
   int width = 0;

@@ -21,8 +21,10 @@
 
 #include "app/busyscope.h"
 #include "app/compose.h"
+#include "app/familycommands.h"
 #include "app/mainframe.h"
 #include "app/view.h"
+#include "filters/tone/filldlg.h"
 #include "platform/core/file.h"
 #include "platform/core/uihooks.h"
 #include "platform/ui/profile.h"
@@ -78,76 +80,17 @@ BEGIN_COMMAND_MAP(CLumivaneDoc, CCmdTarget)
   ON_COMMAND(ID_FILE_SAVE_MASK, &CLumivaneDoc::OnFileSaveMask)
   ON_UPDATE_COMMAND_UI(ID_FILE_SAVE_MASK, &CLumivaneDoc::OnUpdateComposeOnly)
   ON_UPDATE_COMMAND_UI_SET(kFilterCommandIds, &CLumivaneDoc::OnUpdateFilterCommand)
-  // Mosaic
-  ON_COMMAND(ID_FILTER_MOSAIC_CIRCLE, &CLumivaneDoc::OnFilterMosaicCircle)
-  // Colour filters; flips, turns and half mirrors
-  ON_COMMAND(ID_FILTER_COLOR_SINGLE_HUE, &CLumivaneDoc::OnFilterColorSingleHue)
-  ON_COMMAND(ID_FILTER_COLOR_STRIPE_HORIZONTAL, &CLumivaneDoc::OnFilterColorStripeHorizontal)
-  ON_COMMAND(ID_FILTER_COLOR_STRIPE_VERTICAL, &CLumivaneDoc::OnFilterColorStripeVertical)
-  ON_COMMAND(ID_FILTER_COLOR_HIGH_DENSITY, &CLumivaneDoc::OnFilterColorHighDensity)
-  ON_COMMAND(ID_FILTER_COLOR_MEDIUM_DENSITY, &CLumivaneDoc::OnFilterColorMediumDensity)
-  ON_COMMAND(ID_FILTER_COLOR_LOW_DENSITY, &CLumivaneDoc::OnFilterColorLowDensity)
-  ON_COMMAND(ID_EDIT_FLIP_HORIZONTAL, &CLumivaneDoc::OnEditFlipHorizontal)
-  ON_COMMAND(ID_EDIT_FLIP_VERTICAL, &CLumivaneDoc::OnEditFlipVertical)
-  ON_COMMAND(ID_EDIT_FLIP_BOTH, &CLumivaneDoc::OnEditFlipBoth)
-  ON_COMMAND(ID_EDIT_ROTATE_90_CW, &CLumivaneDoc::OnEditRotate90CW)
-  ON_COMMAND(ID_EDIT_ROTATE_90_CCW, &CLumivaneDoc::OnEditRotate90CCW)
-  ON_COMMAND(ID_EDIT_ROTATE_180, &CLumivaneDoc::OnEditRotate180)
-  ON_COMMAND(ID_EDIT_HALF_FLIP_HORIZONTAL, &CLumivaneDoc::OnEditHalfFlipHorizontal)
-  ON_COMMAND(ID_EDIT_HALF_FLIP_VERTICAL, &CLumivaneDoc::OnEditHalfFlipVertical)
-  ON_COMMAND(ID_EDIT_HALF_FLIP_BOTH, &CLumivaneDoc::OnEditHalfFlipBoth)
-  ON_COMMAND(ID_FILTER_PRINT_MONO_ORDERED, &CLumivaneDoc::OnFilterPrintMonoOrdered)
-  ON_COMMAND(ID_FILTER_PRINT_COLOR_ORDERED, &CLumivaneDoc::OnFilterPrintColorOrdered)
-  ON_COMMAND(ID_FILTER_PRINT_MONO_DIFFUSION, &CLumivaneDoc::OnFilterPrintMonoDiffusion)
-  ON_COMMAND(ID_FILTER_PRINT_COLOR_DIFFUSION, &CLumivaneDoc::OnFilterPrintColorDiffusion)
-  ON_COMMAND(ID_FILTER_PRINT_COLOR_THREE_LEVEL, &CLumivaneDoc::OnFilterPrintColorThreeLevel)
-  ON_COMMAND(ID_FILTER_PRINT_MONO_THREE_LEVEL, &CLumivaneDoc::OnFilterPrintMonoThreeLevel)
-  ON_COMMAND(ID_FILTER_PRINT_SINGLE_ORDERED, &CLumivaneDoc::OnFilterPrintSingleOrdered)
-  ON_COMMAND(ID_FILTER_PRINT_SINGLE_DIFFUSION, &CLumivaneDoc::OnFilterPrintSingleDiffusion)
-  ON_COMMAND(ID_FILTER_PRINT_SINGLE_THREE_LEVEL, &CLumivaneDoc::OnFilterPrintSingleThreeLevel)
-  ON_COMMAND(ID_FILTER_COLOR_TWO_COLORS, &CLumivaneDoc::OnFilterColorTwoColors)
-  ON_COMMAND(ID_FILTER_PRINT_TWO_COLOR_ORDERED, &CLumivaneDoc::OnFilterPrintTwoColorOrdered)
-  ON_COMMAND(ID_FILTER_PRINT_TWO_COLOR_DIFFUSION, &CLumivaneDoc::OnFilterPrintTwoColorDiffusion)
-  ON_COMMAND(ID_FILTER_PRINT_TWO_COLOR_THREE_LEVEL, &CLumivaneDoc::OnFilterPrintTwoColorThreeLevel)
-  ON_COMMAND(ID_EDIT_RESIZE, &CLumivaneDoc::OnEditResize)
-  ON_COMMAND(ID_EDIT_FINE_SHRINK, &CLumivaneDoc::OnEditFineShrink)
-  ON_COMMAND(ID_EDIT_REDUCED_IMAGE_WOVEN, &CLumivaneDoc::OnEditReducedImageWoven)
-  ON_COMMAND(ID_EDIT_REDUCED_IMAGE_TRANSLUCENT, &CLumivaneDoc::OnEditReducedImageTranslucent)
-  ON_COMMAND(ID_EDIT_REDUCED_IMAGE_KALEIDOSCOPE, &CLumivaneDoc::OnEditReducedImageKaleidoscope)
-  // tone family: the colour menu and the fill
-  ON_COMMAND(ID_COLOR_BRIGHTNESS, &CLumivaneDoc::OnColorBrightness)
-  ON_COMMAND(ID_COLOR_CONTRAST, &CLumivaneDoc::OnColorContrast)
-  ON_COMMAND(ID_COLOR_HUE_SATURATION, &CLumivaneDoc::OnColorHueSaturation)
-  ON_COMMAND(ID_COLOR_BALANCE, &CLumivaneDoc::OnColorBalance)
-  ON_COMMAND(ID_COLOR_HISTOGRAM, &CLumivaneDoc::OnColorHistogram)
-  ON_COMMAND(ID_COLOR_GAMMA, &CLumivaneDoc::OnColorGamma)
-  ON_COMMAND(ID_COLOR_TWO_TONE, &CLumivaneDoc::OnColorTwoTone)
-  ON_COMMAND(ID_COLOR_GRAYSCALE, &CLumivaneDoc::OnColorGrayscale)
-  ON_COMMAND(ID_COLOR_POSTERIZE, &CLumivaneDoc::OnColorPosterize)
-  ON_COMMAND(ID_COLOR_INVERT, &CLumivaneDoc::OnColorInvert)
-  ON_COMMAND(ID_EDIT_FILL, &CLumivaneDoc::OnEditFill)
-  // tone family: the hidden plane and mask commands (always enabled)
-  ON_COMMAND(ID_FILE_ADD_IMAGE, &CLumivaneDoc::OnFileAddImage)
-  ON_COMMAND(ID_FILE_NEW_BLANK, &CLumivaneDoc::OnFileNewBlank)
-  ON_COMMAND(ID_FILE_LOAD_MASK, &CLumivaneDoc::OnFileLoadMask)
-  ON_COMMAND(ID_FILE_LOAD_OVER, &CLumivaneDoc::OnFileLoadOver)
-  ON_COMMAND(ID_OVER_COPY_BACKGROUND, &CLumivaneDoc::OnOverCopyBackground)
-  ON_COMMAND(ID_OVER_CHANGE_RGB, &CLumivaneDoc::OnOverChangeRGB)
-  ON_COMMAND(ID_OVER_CHANGE_CMY, &CLumivaneDoc::OnOverChangeCMY)
-  ON_COMMAND(ID_OVER_CHANGE_HSB, &CLumivaneDoc::OnOverChangeHSB)
-  ON_COMMAND(ID_OVER_COLOR_AVERAGE, &CLumivaneDoc::OnOverColorAverage)
-  ON_COMMAND(ID_OVER_DISC_BLUR, &CLumivaneDoc::OnOverDiscBlur)
-  ON_COMMAND(ID_MASK_GRADIENT_VERTICAL, &CLumivaneDoc::OnMaskGradientVertical)
-  ON_COMMAND(ID_MASK_GRADIENT_VERTICAL_REVERSE, &CLumivaneDoc::OnMaskGradientVerticalReverse)
-  ON_COMMAND(ID_MASK_GRADIENT_HORIZONTAL, &CLumivaneDoc::OnMaskGradientHorizontal)
-  ON_COMMAND(ID_MASK_GRADIENT_HORIZONTAL_REVERSE, &CLumivaneDoc::OnMaskGradientHorizontalReverse)
-  ON_COMMAND(IDOK, &CLumivaneDoc::OnOverResetFromBackground)
-  ON_COMMAND(ID_OVER_MAX_BACKGROUND, &CLumivaneDoc::OnOverMaxBackground)
 END_COMMAND_MAP()
+
+bool CLumivaneDoc::OnCmdMsg(int id, CmdMsg msg, CCmdUI* ui) {
+  for (const auto& family : families_)
+    if (family->OnCmdMsg(id, msg, ui)) return true;
+  return CCmdTarget::OnCmdMsg(id, msg, ui);
+}
 
 // ---- construction and the snapshot folder ----------------------------------------
 
-CLumivaneDoc::CLumivaneDoc() {
+CLumivaneDoc::CLumivaneDoc() : fillDlg(std::make_unique<CFillDlg>()), families_(MakeFamilyCommands(*this)) {
   InitTempFolder();
   g_pDoc = this;
   // Snapshots an earlier run left behind when it did not end normally.
@@ -163,8 +106,7 @@ CLumivaneDoc::~CLumivaneDoc() {
   for (int i = 0; i <= lastSnapshot; ++i) DeleteQuietly(GetSnapshotPath(i));
   // Removed only when empty: whatever else is in it stays.
   QDir().rmdir(QString::fromStdString(tempFolder));
-  delete image;
-  image = nullptr;
+  image.reset();
   if (g_pDoc == this) g_pDoc = nullptr;
 }
 
@@ -234,7 +176,7 @@ bool CLumivaneDoc::ReadSnapshotIntoImage(int index) {
   auto restored = std::make_unique<CPmImage>();
   if (!RunCommandWork([&] { restored->ReadSnapshot(path.c_str()); })) return false;
   restored->bytesPerPixel = 3;
-  image = restored.release();
+  image = std::move(restored);
   return true;
 }
 
@@ -282,21 +224,21 @@ void CLumivaneDoc::RefitView() {
   if (!view) return;
   view->UpdateZoom();
   view->UpdateScrollSizes();
-  view->displayMode = 4;
+  view->displayMode = kShowImage;
   view->Invalidate();
 }
 
 void CLumivaneDoc::RedrawImageRect() {
   CLumivaneView* view = View();
   if (!view) return;
-  view->displayMode = 4;
+  view->displayMode = kShowImage;
   view->InvalidateRect(view->GetImageRect());
 }
 
 void CLumivaneDoc::RedrawView() {
   CLumivaneView* view = View();
   if (!view) return;
-  view->displayMode = 4;
+  view->displayMode = kShowImage;
   view->Invalidate();
 }
 

@@ -1,17 +1,21 @@
 // The one document: the edited image, the snapshot history (undo, redo,
-// jumps), the file commands, compose mode, and every filter and edit
-// command's handler.
+// jumps), the file commands, compose mode, the filter-command template, and
+// the routing to the families' command targets (app/families.cpp), which
+// hold every filter and edit command's handler.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/pmimage.h"
-#include "filters/tone/filldlg.h"
 #include "platform/ui/command.h"
 
 class CComposeModeDlg;
 class CDialog;
+class CFamilyCommands;
+class CFillDlg;
 struct FilterStep;
 
 class CLumivaneDoc : public CCmdTarget {
@@ -21,7 +25,7 @@ class CLumivaneDoc : public CCmdTarget {
 
   // ---- members named by the rest of the program ----------------------------
   BOOL fillSizeEnabled = TRUE;
-  CPmImage* image = nullptr;  // null until an open succeeds
+  std::unique_ptr<CPmImage> image;  // null until an open succeeds
   BOOL composeMode = FALSE;
   CComposeModeDlg* composeBar = nullptr;
   std::string tempFolder;
@@ -111,94 +115,28 @@ class CLumivaneDoc : public CCmdTarget {
   // compose mode.
   void OnUpdateFilterCommand(CCmdUI* ui);
 
-  // ---- the filter and edit commands ----------------------------------------
-  // Each family adds its handlers here, in a section of its own, and their
-  // entries to the command map (doc.cpp).
+  // ---- the families' commands ------------------------------------------------
+  // Every filter and edit command (and the hidden plane commands) is a
+  // handler of its family's command target (app/familycommands.h), made
+  // from the list in app/families.cpp and routed before the document's own
+  // table.
+  //
+  // The family's target of type T, for tests and for the handlers of one
+  // family that another family's command needs; null when the list holds
+  // none.
+  template <class T>
+  T* Commands() const {
+    for (const auto& family : families_)
+      if (auto* found = dynamic_cast<T*>(family.get())) return found;
+    return nullptr;
+  }
 
-  // Mosaic (filters/mosaic/mosaiccommands.cpp)
-  void OnFilterMosaicCircle();
+  // The fill dialog, kept for the document's life: the size it exchanges
+  // persists between showings, and the new-picture command reads it.
+  std::unique_ptr<CFillDlg> fillDlg;
 
-  // Colour filters: single hue, stripes and densities
-  // (filters/tone/colorfiltercommands.cpp)
-  void OnFilterColorSingleHue();
-  void OnFilterColorStripeHorizontal();
-  void OnFilterColorStripeVertical();
-  void OnFilterColorHighDensity();
-  void OnFilterColorMediumDensity();
-  void OnFilterColorLowDensity();
-
-  // Flips, turns and half mirrors (filters/tone/geometrycommands.cpp)
-  void OnEditFlipHorizontal();
-  void OnEditFlipVertical();
-  void OnEditFlipBoth();
-  void OnEditRotate90CW();
-  void OnEditRotate90CCW();
-  void OnEditRotate180();
-  void OnEditHalfFlipHorizontal();
-  void OnEditHalfFlipVertical();
-  void OnEditHalfFlipBoth();
-
-  // Print looks and the two-colour filter (filters/tone/printcommands.cpp)
-  void OnFilterPrintMonoOrdered();
-  void OnFilterPrintColorOrdered();
-  void OnFilterPrintMonoDiffusion();
-  void OnFilterPrintColorDiffusion();
-  void OnFilterPrintColorThreeLevel();
-  void OnFilterPrintMonoThreeLevel();
-  void OnFilterPrintSingleOrdered();
-  void OnFilterPrintSingleDiffusion();
-  void OnFilterPrintSingleThreeLevel();
-  void OnFilterColorTwoColors();
-  void OnFilterPrintTwoColorOrdered();
-  void OnFilterPrintTwoColorDiffusion();
-  void OnFilterPrintTwoColorThreeLevel();
-
-  // Resize, fine shrink and the tilings (filters/tone/sizecommands.cpp)
-  void OnEditResize();
-  void OnEditFineShrink();
-  void OnEditReducedImageWoven();
-  void OnEditReducedImageTranslucent();
-  void OnEditReducedImageKaleidoscope();
-
-  // ---- tone family: colour and tone commands, the fill, and the hidden
-  // ---- plane and mask commands
-  // Kept for the document's life: the size it exchanges persists between
-  // showings.
-  CFillDlg fillDlg;
-
-  // The colour menu and the fill (filters/tone/tonecommands.cpp).
-  void OnColorBrightness();
-  void OnColorContrast();
-  void OnColorHueSaturation();
-  void OnColorBalance();
-  void OnColorHistogram();
-  void OnColorGamma();
-  void OnColorTwoTone();
-  void OnColorGrayscale();
-  void OnColorPosterize();
-  void OnColorInvert();
-  void OnEditFill();
-  // The commands that no menu, button or key sends (app/planecommands.cpp).
-  void OnFileAddImage();
-  void OnFileNewBlank();
-  void OnFileLoadMask();
-  void OnFileLoadOver();
-  void OnOverCopyBackground();
-  void OnOverChangeRGB();
-  void OnOverChangeCMY();
-  void OnOverChangeHSB();
-  void OnOverColorAverage();
-  void OnOverDiscBlur();
-  void OnMaskGradientVertical();
-  void OnMaskGradientVerticalReverse();
-  void OnMaskGradientHorizontal();
-  void OnMaskGradientHorizontalReverse();
-  void OnOverResetFromBackground();
-  void OnOverMaxBackground();
-  // The file commands' work once the file dialog has answered (full paths).
-  void AddImageFile(const std::string& path);
-  void LoadMaskFile(const std::string& path);
-  void LoadOverFile(const std::string& path);
+  // The families' tables in the list's order, then the document's own.
+  bool OnCmdMsg(int id, CmdMsg msg, CCmdUI* ui) override;
 
  protected:
   DECLARE_COMMAND_MAP()
@@ -209,6 +147,8 @@ class CLumivaneDoc : public CCmdTarget {
   // steps around work.
   void RunCommandTemplate(const FilterStep& step, const std::function<bool()>& prompt,
                           const std::function<void()>& work);
+
+  std::vector<std::unique_ptr<CFamilyCommands>> families_;
 };
 
 extern CLumivaneDoc* g_pDoc;

@@ -102,8 +102,7 @@ void CLumivaneDoc::OpenImageFile(const std::string& path) {
           DropRedoSteps();
           RecordStep(OpenStepText(path), opened.get());
         })) {
-      delete image;
-      image = opened.release();
+      image = std::move(opened);
       RefitView();
     }
   }
@@ -176,7 +175,7 @@ CCustomFileDialog::CCustomFileDialog(BOOL openFileDialog, LPCTSTR defaultExtensi
 
 BOOL CCustomFileDialog::OnInitDialog() {
   if (!CFileDialog::OnInitDialog()) return FALSE;
-  if (const CPmImage* image = g_pDoc ? g_pDoc->image : nullptr)
+  if (const CPmImage* image = g_pDoc ? g_pDoc->image.get() : nullptr)
     SetDlgItemText(IDC_VALUE2, SizeText("現在編集中の画像サイズは    ", image->width, image->height));
   return TRUE;
 }

@@ -100,7 +100,7 @@ void CLumivaneDoc::RunCommandTemplate(const FilterStep& step, const std::functio
         KeepBase(*image, widthBefore, heightBefore, before);
       else if (step.freeBase)
         image->FreeBase();
-      RecordStep(step.name, image);
+      RecordStep(step.name, image.get());
     });
     if (done) {
       if (step.variant == FilterVariant::kRefit)
@@ -140,7 +140,7 @@ void CLumivaneDoc::SwitchToActualSize() {
 }
 
 // The items of families that this build does not hold yet have no handler
-// and stay grey.
+// (in the document's table or a family's) and stay grey.
 void CLumivaneDoc::OnUpdateFilterCommand(CCmdUI* ui) {
-  ui->Enable(image && !composeMode && DispatchCommandMap(ui->m_nID, CmdMsg::Probe, nullptr));
+  ui->Enable(image && !composeMode && OnCmdMsg(ui->m_nID, CmdMsg::Probe, nullptr));
 }

@@ -309,7 +309,7 @@ std::string CMainFrame::FormatSizeText(bool hasImage, int width, int height) {
 }
 
 void CMainFrame::UpdateSizeText() {
-  const CPmImage* image = doc_ ? doc_->image : nullptr;
+  const CPmImage* image = doc_ ? doc_->image.get() : nullptr;
   sizeText_->setText(QString::fromStdString(FormatSizeText(image, image ? image->width : 0, image ? image->height : 0)));
 }
 

@@ -7,23 +7,21 @@
 #include <memory>
 #include <new>
 
+#include "app/planecommands.h"
+
 #include "app/busyscope.h"
 #include "app/doc.h"
 #include "app/mainframe.h"
 #include "app/view.h"
+#include "filters/tone/filldlg.h"
 #include "platform/core/fileerror.h"
 #include "platform/core/uihooks.h"
 #include "platform/ui/filedialog.h"
+#include "res/commands.h"
 #include "res/resource.h"
 
 namespace {
 constexpr const char* kPlaneFileFilter = "bmpファイル(*.bmp)|*.bmp|jpgファイル(*.jpg)|*.jpg||";
-
-// The display modes of the view.
-constexpr int kShowBase = 1;
-constexpr int kShowOver = 2;
-constexpr int kShowMask = 3;
-constexpr int kShowImage = 4;
 
 // The 9 x 9 disc of the over plane's blur: 57 ones.
 constexpr short kDiscKernel[81] = {
@@ -72,7 +70,7 @@ void ShowPlane(int displayMode) {
 }
 
 // An operation on the over plane, which needs one, then the over plane shown.
-void ChangeOverPlane(CPmImage* image, const std::function<void(CPmImage&)>& change) {
+void ChangeOverPlane(const std::unique_ptr<CPmImage>& image, const std::function<void(CPmImage&)>& change) {
   if (!image || image->IsOverEmpty()) return;
   change(*image);
   ShowPlane(kShowOver);
@@ -80,7 +78,7 @@ void ChangeOverPlane(CPmImage* image, const std::function<void(CPmImage&)>& chan
 
 // A mask ramp from the first stored row (or column) to the last, then the
 // composition shown.
-void RampMask(CPmImage* image, bool vertical, BYTE from, BYTE to) {
+void RampMask(const std::unique_ptr<CPmImage>& image, bool vertical, BYTE from, BYTE to) {
   if (!image) return;
   if (vertical)
     image->SetMaskGradientVertical(0, image->height - 1, from, to);
@@ -90,9 +88,30 @@ void RampMask(CPmImage* image, bool vertical, BYTE from, BYTE to) {
 }
 }  // namespace
 
+DEFINE_FAMILY_COMMANDS(Plane, CPlaneCommands)
+
+BEGIN_COMMAND_MAP(CPlaneCommands, CFamilyCommands)
+  ON_COMMAND(ID_FILE_ADD_IMAGE, &CPlaneCommands::OnFileAddImage)
+  ON_COMMAND(ID_FILE_NEW_BLANK, &CPlaneCommands::OnFileNewBlank)
+  ON_COMMAND(ID_FILE_LOAD_MASK, &CPlaneCommands::OnFileLoadMask)
+  ON_COMMAND(ID_FILE_LOAD_OVER, &CPlaneCommands::OnFileLoadOver)
+  ON_COMMAND(ID_OVER_COPY_BACKGROUND, &CPlaneCommands::OnOverCopyBackground)
+  ON_COMMAND(ID_OVER_CHANGE_RGB, &CPlaneCommands::OnOverChangeRGB)
+  ON_COMMAND(ID_OVER_CHANGE_CMY, &CPlaneCommands::OnOverChangeCMY)
+  ON_COMMAND(ID_OVER_CHANGE_HSB, &CPlaneCommands::OnOverChangeHSB)
+  ON_COMMAND(ID_OVER_COLOR_AVERAGE, &CPlaneCommands::OnOverColorAverage)
+  ON_COMMAND(ID_OVER_DISC_BLUR, &CPlaneCommands::OnOverDiscBlur)
+  ON_COMMAND(ID_MASK_GRADIENT_VERTICAL, &CPlaneCommands::OnMaskGradientVertical)
+  ON_COMMAND(ID_MASK_GRADIENT_VERTICAL_REVERSE, &CPlaneCommands::OnMaskGradientVerticalReverse)
+  ON_COMMAND(ID_MASK_GRADIENT_HORIZONTAL, &CPlaneCommands::OnMaskGradientHorizontal)
+  ON_COMMAND(ID_MASK_GRADIENT_HORIZONTAL_REVERSE, &CPlaneCommands::OnMaskGradientHorizontalReverse)
+  ON_COMMAND(IDOK, &CPlaneCommands::OnOverResetFromBackground)
+  ON_COMMAND(ID_OVER_MAX_BACKGROUND, &CPlaneCommands::OnOverMaxBackground)
+END_COMMAND_MAP()
+
 // ---- a new picture --------------------------------------------------------------
 
-void CLumivaneDoc::OnFileAddImage() {
+void CPlaneCommands::OnFileAddImage() {
   const std::string path = AskPlaneFile();
   if (!path.empty()) AddImageFile(path);
 }
@@ -100,18 +119,18 @@ void CLumivaneDoc::OnFileAddImage() {
 // The file goes into a new image object, which replaces the shown one only
 // once it holds a picture: a refused or unreadable file leaves the document
 // as it was.
-void CLumivaneDoc::AddImageFile(const std::string& path) {
+void CPlaneCommands::AddImageFile(const std::string& path) {
   auto added = std::make_unique<CPmImage>();
   if (!LoadReportingFailure([&] { added->LoadBaseFromBmp(path.c_str()); })) return;
   if (added->IsBaseEmpty()) return;  // the loader has said why
-  delete image;
-  image = added.release();
+  image = std::move(added);
   if (g_pView) g_pView->Invalidate();
 }
 
 // The fill dialog decides first; the shown image is replaced only on OK.
-void CLumivaneDoc::OnFileNewBlank() {
-  fillSizeEnabled = TRUE;
+void CPlaneCommands::OnFileNewBlank() {
+  doc.fillSizeEnabled = TRUE;
+  CFillDlg& fillDlg = *doc.fillDlg;
   if (fillDlg.DoModal() != IDOK) return;
   const COLORREF color = fillDlg.fillColor;
   std::unique_ptr<CPmImage> blank;
@@ -121,8 +140,7 @@ void CLumivaneDoc::OnFileNewBlank() {
       }))
     return;
   const CRect oldRect = image && g_pView ? g_pView->GetImageRect() : CRect();
-  delete image;
-  image = blank.release();
+  image = std::move(blank);
   if (!g_pView) return;
   g_pView->UpdateZoom();
   g_pView->displayMode = kShowBase;
@@ -135,7 +153,7 @@ void CLumivaneDoc::OnFileNewBlank() {
 
 // ---- BMP files into the over and mask planes ----------------------------------------
 
-void CLumivaneDoc::OnFileLoadMask() {
+void CPlaneCommands::OnFileLoadMask() {
   if (!image || image->IsBaseEmpty()) {
     AfxMessageBox(IDS_NO_BACKGROUND, MB_OK);
     return;
@@ -144,7 +162,7 @@ void CLumivaneDoc::OnFileLoadMask() {
   if (!path.empty()) LoadMaskFile(path);
 }
 
-void CLumivaneDoc::OnFileLoadOver() {
+void CPlaneCommands::OnFileLoadOver() {
   if (!image || image->IsBaseEmpty()) {
     AfxMessageBox(IDS_NO_BACKGROUND, MB_OK);
     return;
@@ -153,41 +171,41 @@ void CLumivaneDoc::OnFileLoadOver() {
   if (!path.empty()) LoadOverFile(path);
 }
 
-void CLumivaneDoc::LoadMaskFile(const std::string& path) {
+void CPlaneCommands::LoadMaskFile(const std::string& path) {
   if (!image) return;
   if (LoadReportingFailure([&] { image->LoadMaskFromBmp(path.c_str()); })) ShowPlane(kShowMask);
 }
 
-void CLumivaneDoc::LoadOverFile(const std::string& path) {
+void CPlaneCommands::LoadOverFile(const std::string& path) {
   if (!image) return;
   if (LoadReportingFailure([&] { image->LoadOverFromBmp(path.c_str()); })) ShowPlane(kShowOver);
 }
 
 // ---- the over plane -------------------------------------------------------------------
 
-void CLumivaneDoc::OnOverCopyBackground() {
+void CPlaneCommands::OnOverCopyBackground() {
   if (!image) return;
   image->CopyBaseToOver();
   ShowPlane(kShowOver);
 }
 
-void CLumivaneDoc::OnOverChangeRGB() {
+void CPlaneCommands::OnOverChangeRGB() {
   ChangeOverPlane(image, [](CPmImage& i) { i.ChangeOverRGB(100, 50, 200); });
 }
 
-void CLumivaneDoc::OnOverChangeCMY() {
+void CPlaneCommands::OnOverChangeCMY() {
   ChangeOverPlane(image, [](CPmImage& i) { i.ChangeOverCMY(0, 0, 200); });
 }
 
-void CLumivaneDoc::OnOverChangeHSB() {
+void CPlaneCommands::OnOverChangeHSB() {
   ChangeOverPlane(image, [](CPmImage& i) { i.ChangeOverHSB(100, 50, 30); });
 }
 
-void CLumivaneDoc::OnOverColorAverage() {
+void CPlaneCommands::OnOverColorAverage() {
   ChangeOverPlane(image, [](CPmImage& i) { i.ColorOverAverage(100, 200, 250); });
 }
 
-void CLumivaneDoc::OnOverDiscBlur() {
+void CPlaneCommands::OnOverDiscBlur() {
   ChangeOverPlane(image, [](CPmImage& i) {
     CBusyScope busy;
     i.ConvolveOver(kDiscKernel, 9, kDiscDivisor);
@@ -195,14 +213,14 @@ void CLumivaneDoc::OnOverDiscBlur() {
 }
 
 // Without a base plane there is nothing to lighten with.
-void CLumivaneDoc::OnOverMaxBackground() {
+void CPlaneCommands::OnOverMaxBackground() {
   if (!image || image->IsBaseEmpty()) return;
   CBusyScope busy;
   image->LightenOverWithBase();
 }
 
 // Sent only as a command (id 1): no key of the frame or its bars makes it.
-void CLumivaneDoc::OnOverResetFromBackground() {
+void CPlaneCommands::OnOverResetFromBackground() {
   if (!image) return;
   image->CopyBaseToOver();
   image->FillMask(255);
@@ -211,10 +229,10 @@ void CLumivaneDoc::OnOverResetFromBackground() {
 
 // ---- mask ramps over the whole picture (rows count from the bottom) ----------------------
 
-void CLumivaneDoc::OnMaskGradientVertical() { RampMask(image, true, 0, 255); }
+void CPlaneCommands::OnMaskGradientVertical() { RampMask(image, true, 0, 255); }
 
-void CLumivaneDoc::OnMaskGradientVerticalReverse() { RampMask(image, true, 255, 0); }
+void CPlaneCommands::OnMaskGradientVerticalReverse() { RampMask(image, true, 255, 0); }
 
-void CLumivaneDoc::OnMaskGradientHorizontal() { RampMask(image, false, 0, 255); }
+void CPlaneCommands::OnMaskGradientHorizontal() { RampMask(image, false, 0, 255); }
 
-void CLumivaneDoc::OnMaskGradientHorizontalReverse() { RampMask(image, false, 255, 0); }
+void CPlaneCommands::OnMaskGradientHorizontalReverse() { RampMask(image, false, 255, 0); }

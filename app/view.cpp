@@ -137,7 +137,7 @@ void CLumivaneView::UpdateZoom() {
     zoom = 1.0f;
     return;
   }
-  const CPmImage* image = doc_ ? doc_->image : nullptr;
+  const CPmImage* image = doc_ ? doc_->image.get() : nullptr;
   if (!image || image->width <= 0 || image->height <= 0) return;
   const CRect client = GetClientRect();
   const double byWidth = double(client.Width()) / double(image->width);
@@ -146,7 +146,7 @@ void CLumivaneView::UpdateZoom() {
 }
 
 void CLumivaneView::UpdateScrollSizes() {
-  const CPmImage* image = doc_ ? doc_->image : nullptr;
+  const CPmImage* image = doc_ ? doc_->image.get() : nullptr;
   // At 1:1 the range covers the whole image, so its last row and column can
   // be scrolled into view.
   if (fitToWindow || !image)
@@ -172,7 +172,7 @@ void CLumivaneView::UpdateScrollBars() {
 }
 
 CRect CLumivaneView::GetImageRect() const {
-  const CPmImage* image = doc_ ? doc_->image : nullptr;
+  const CPmImage* image = doc_ ? doc_->image.get() : nullptr;
   if (!image) return CRect();
   const CRect picture(0, 0, TruncToInt(double(image->width) * double(zoom)),
                       TruncToInt(double(image->height) * double(zoom)));
@@ -194,21 +194,21 @@ CPoint CLumivaneView::GetScrollPosition() const {
 void CLumivaneView::OnDraw(CDC* pDC) {
   const CRect client = GetClientRect();
   pDC->FillSolidRect(client, RGB(128, 128, 128));
-  if (CPmImage* image = doc_ ? doc_->image : nullptr) {
+  if (CPmImage* image = doc_ ? doc_->image.get() : nullptr) {
     // The image is drawn in image coordinates; the scroll position moves it.
     const CPoint scroll = GetScrollPosition();
     CScrolledDC dc(pDC, scroll);
     switch (displayMode) {
-      case 1:
+      case kShowBase:
         if (image->basePixels) image->DrawBase(&dc, zoom);
         break;
-      case 2:
+      case kShowOver:
         if (image->overPixels) image->DrawOver(&dc, zoom);
         break;
-      case 3:
+      case kShowMask:
         if (image->maskPixels) image->DrawMask(&dc, zoom);
         break;
-      case 4:
+      case kShowImage:
         if (fitToWindow) {
           image->Draw(&dc, zoom);
         } else {
@@ -327,12 +327,12 @@ void CLumivaneView::SetDisplayMode(int mode) {
   if (doc_ && doc_->image) InvalidateRect(GetImageRect());
 }
 
-void CLumivaneView::OnViewBackgroundPlane() { SetDisplayMode(1); }
-void CLumivaneView::OnViewOverPlane() { SetDisplayMode(2); }
-void CLumivaneView::OnViewMaskPlane() { SetDisplayMode(3); }
+void CLumivaneView::OnViewBackgroundPlane() { SetDisplayMode(kShowBase); }
+void CLumivaneView::OnViewOverPlane() { SetDisplayMode(kShowOver); }
+void CLumivaneView::OnViewMaskPlane() { SetDisplayMode(kShowMask); }
 
 void CLumivaneView::OnViewComposite() {
-  SetDisplayMode(4);
+  SetDisplayMode(kShowImage);
   Invalidate();
 }
 
@@ -341,10 +341,10 @@ void CLumivaneView::UpdateDisplayModeUI(CCmdUI* ui, int mode) {
   ui->SetCheck(displayMode == mode ? 1 : 0);
   ui->Enable(doc_ && doc_->composeMode);
 }
-void CLumivaneView::OnUpdateViewBackgroundPlane(CCmdUI* ui) { UpdateDisplayModeUI(ui, 1); }
-void CLumivaneView::OnUpdateViewOverPlane(CCmdUI* ui) { UpdateDisplayModeUI(ui, 2); }
-void CLumivaneView::OnUpdateViewMaskPlane(CCmdUI* ui) { UpdateDisplayModeUI(ui, 3); }
-void CLumivaneView::OnUpdateViewComposite(CCmdUI* ui) { UpdateDisplayModeUI(ui, 4); }
+void CLumivaneView::OnUpdateViewBackgroundPlane(CCmdUI* ui) { UpdateDisplayModeUI(ui, kShowBase); }
+void CLumivaneView::OnUpdateViewOverPlane(CCmdUI* ui) { UpdateDisplayModeUI(ui, kShowOver); }
+void CLumivaneView::OnUpdateViewMaskPlane(CCmdUI* ui) { UpdateDisplayModeUI(ui, kShowMask); }
+void CLumivaneView::OnUpdateViewComposite(CCmdUI* ui) { UpdateDisplayModeUI(ui, kShowImage); }
 
 // ---- window events -------------------------------------------------------------------------
 

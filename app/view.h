@@ -14,6 +14,12 @@ class CLumivaneDoc;
 class CSurfaceWidget;
 class QPaintDevice;
 
+// What the view shows (its displayMode): one plane, or the image.
+constexpr int kShowBase = 1;   // the base plane (the background)
+constexpr int kShowOver = 2;   // the over plane
+constexpr int kShowMask = 3;   // the mask plane
+constexpr int kShowImage = 4;  // the current plane: the image every step shows
+
 class CLumivaneView : public QAbstractScrollArea, public CCmdTarget {
   Q_OBJECT
  public:
@@ -25,7 +31,7 @@ class CLumivaneView : public QAbstractScrollArea, public CCmdTarget {
   // ---- members named by the rest of the program ----------------------------
   bool fitToWindow;
   float zoom = 100.0f;
-  int displayMode = 1;  // 1 base, 2 over, 3 mask, 4 image
+  int displayMode = kShowBase;  // kShowBase .. kShowImage
   CPoint dragStart;
   CPoint dragCurrent;
   CPoint dragEnd;

@@ -55,7 +55,7 @@ struct Program {
     for (std::size_t k = 0; k < image->PlaneSize(); ++k) image->pixels[k] = BYTE(rng());
     doc->DropRedoSteps();
     doc->RecordStep("ファイルを開く（photo.bmp）", image);
-    doc->image = image;
+    doc->image.reset(image);
     doc->RefitView();
     QApplication::processEvents();
   }
@@ -114,7 +114,7 @@ struct TimedTwoColorDlg : CTwoColorDlg {
 
 void BM_TwoColorDialogFirstPreview(benchmark::State& state) {
   Program& program = TheProgram();
-  SetPreviewImageSource([&program] { return program.doc->image; });
+  SetPreviewImageSource([&program] { return program.doc->image.get(); });
   for (auto _ : state) {
     TimedTwoColorDlg dialog;
     dialog.mode = 1;

@@ -121,11 +121,6 @@ class CPmImage {
   void LightenOverWithBase();
   static void SortBytes(BYTE* values, int first, int last);
 
-  // ---- circular mosaic (filters/mosaic/circlemosaic.cpp) -------------------
-  // Reads the base plane, writes the current plane; one row step per row of
-  // tiles, the bar advancing by 2 * radius.
-  void ApplyCircleMosaic(int radius, int squareness);
-
  private:
   // Allocates a zero-filled plane of PlaneSize() bytes.
   BYTE* NewPlane() const;
@@ -133,49 +128,10 @@ class CPmImage {
   void ReleaseDib();
 
  public:
-  // ---- tone, colour and geometry filters ------------------------------------
-  // They read the base plane and write the current plane (allocated
-  // zero-filled when absent) with one row step per row, unless noted.
-  void ApplyColorBalance(short red, short green, short blue);
-  void ApplyBrightness(short amount);
-  void ApplyHueSaturation(short hue, short saturation, short luminance);
-  // Base to over plane, no row steps; set overChanged.
-  void ColorAverage(BYTE red, BYTE green, BYTE blue);
-  void ChangeCMY(short cyan, short magenta, short yellow);
-  // Writes the low byte of each argument into every pixel; reads no plane.
-  void FillCurrent(int red, int green, int blue);
-  // channel: 0 all, 1 red, 2 green, 3 blue; any other code only allocates
-  // the current plane when absent and makes no row step.
-  void ApplyLevels(float outLow, float outHigh, float inLow, float inHigh, int channel);
-  // Counts the current plane (composed first when absent) into three arrays
-  // of 256 counters; no row steps.
-  void GetHistogram(int* red, int* green, int* blue);
-  void ApplyGamma(double red, double green, double blue);
-  void ApplyInvert();
-  void ApplyGrayscale();
-  void ApplyPosterize(int levels);  // levels >= 1
-  void ApplyTwoTone(int level);
-
-  void ApplySingleHue(int hue);
-  void ApplyStripesHorizontal(COLORREF color);
-  void ApplyStripesVertical(COLORREF color);
-  void ApplyDensityHigh(COLORREF color);
-  void ApplyDensityMedium(COLORREF color);
-  void ApplyDensityLow(COLORREF color);
-
-  void FlipHorizontal();
-  void FlipVertical();
-  void FlipBoth();
-  void Rotate180();
-  // The 90-degree turns swap width and height and replace the current plane,
-  // one row step per new row. The new plane is allocated before anything
-  // changes: when that fails, std::bad_alloc leaves the image as it was.
-  void Rotate90Clockwise();
-  void Rotate90CounterClockwise();
-  void HalfFlipHorizontal();
-  void HalfFlipVertical();
-  void HalfFlipBoth();
-
+  // ---- the families' image methods ------------------------------------------
+  // Each family declares its methods in its own folder; one line per family.
+#include "filters/tone/pmimage_tone.h"
+#include "filters/mosaic/pmimage_mosaic.h"
 #include "filters/tone/pmimage_print.h"
 };
 

@@ -1,6 +1,7 @@
 // The dialogs of the colour filters.
 #include "platform/core/wintypes.h"
 #include "res/dialogs.h"
+#include "res/resource_colorfilter.h"
 
 namespace {
 using namespace dlg;

@@ -1,6 +1,7 @@
 // The dialogs of the mosaic, tile and pattern filters.
 #include "platform/core/wintypes.h"
 #include "res/dialogs.h"
+#include "res/resource_mosaic.h"
 
 namespace {
 using namespace dlg;

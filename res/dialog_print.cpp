@@ -33,7 +33,9 @@ constexpr DialogControl kResize[] = {
     PushButton("ｷｬﾝｾﾙ", IDCANCEL, 194, 29, 50, 14),
     StaticText("幅（ピクセル数）", IDC_STATIC, 39, 18, 46, 8),
     Edit(IDC_WIDTH, 91, 17, 40, 14, kSizeEdit),
-    StaticText("高さ（ピクセル数）", IDC_STATIC, 34, 41, 51, 8),
+    // Five units wider to the left than drawn for the original font: the
+    // substitute Gothic needs them to show the text on one line.
+    StaticText("高さ（ピクセル数）", IDC_STATIC, 29, 41, 56, 8),
     Edit(IDC_HEIGHT, 91, 41, 40, 14, kSizeEdit),
     CheckBox("アスペクト比を保つ", IDC_KEEP_ASPECT, 91, 67, 71, 10),
     ComboBox(IDC_COMBO, 90, 96, 86, 45, kSort | kVScroll | kTabStop, kInterpolations),
@@ -46,7 +48,7 @@ constexpr DialogControl kFineShrink[] = {
     PushButton("ｷｬﾝｾﾙ", IDCANCEL, 225, 222, 50, 14),
     StaticText("幅（ピクセル数）", IDC_STATIC, 18, 161, 46, 8),
     Edit(IDC_WIDTH, 70, 160, 40, 14, kSizeEdit),
-    StaticText("高さ（ピクセル数）", IDC_STATIC, 13, 184, 51, 8),
+    StaticText("高さ（ピクセル数）", IDC_STATIC, 8, 184, 56, 8),  // widened as in kResize
     Edit(IDC_HEIGHT, 70, 184, 40, 14, kSizeEdit),
     CheckBox("アスペクト比を保つ", IDC_KEEP_ASPECT, 70, 210, 66, 10),
     Frame(IDC_PREVIEW, 7, 7, 135, 129),

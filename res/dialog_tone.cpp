@@ -2,6 +2,7 @@
 // modes), tone level (four modes), histogram correction and the fill.
 #include "platform/core/wintypes.h"
 #include "res/dialogs.h"
+#include "res/resource_tone.h"
 
 namespace {
 using namespace dlg;

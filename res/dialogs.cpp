@@ -1,17 +1,29 @@
 #include "res/dialogs.h"
 
 namespace {
-// Every file's templates; a new family file adds its function here.
+// Every file's template table, one line per file: DIALOGS(<Name>) names the
+// function <Name>DialogTemplates that res/dialog_<name>.cpp defines. A new
+// family with dialogs adds its line here.
+#define PM_DIALOG_TABLES(DIALOGS) \
+  DIALOGS(SaveOption)             \
+  DIALOGS(Mosaic)                 \
+  DIALOGS(Frame)                  \
+  DIALOGS(Document)               \
+  DIALOGS(ColorFilter)            \
+  DIALOGS(Tone)                   \
+  DIALOGS(Print)
+
 using TableFn = std::span<const DialogTemplate> (*)();
-constexpr TableFn kTables[] = {
-    SaveOptionDialogTemplates,
-    MosaicDialogTemplates,
-    FrameDialogTemplates,
-    DocumentDialogTemplates,
-    ColorFilterDialogTemplates,
-    ToneDialogTemplates,
-    PrintDialogTemplates,
-};
+}  // namespace
+
+#define PM_DECLARE_TABLE(name) std::span<const DialogTemplate> name##DialogTemplates();
+PM_DIALOG_TABLES(PM_DECLARE_TABLE)
+#undef PM_DECLARE_TABLE
+
+namespace {
+#define PM_TABLE(name) name##DialogTemplates,
+constexpr TableFn kTables[] = {PM_DIALOG_TABLES(PM_TABLE)};
+#undef PM_TABLE
 }  // namespace
 
 const DialogTemplate* FindDialogTemplate(int id) {

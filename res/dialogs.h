@@ -5,8 +5,8 @@
 // A template is written as a constexpr array of controls made with the
 // builders below, in tab (and creation) order, plus one DialogTemplate
 // entry. Each family file (res/dialog_*.cpp) exposes its entries through a
-// function declared at the end of this header; FindDialogTemplate searches
-// them all.
+// function <Name>DialogTemplates named in the list of res/dialogs.cpp;
+// FindDialogTemplate searches them all.
 #pragma once
 
 #include <span>
@@ -87,7 +87,7 @@ struct DialogTemplate {
 
 // The template of a dialog id; null for an unknown id.
 const DialogTemplate* FindDialogTemplate(int id);
-// Every template of the program.
+// Every template of every file (res/dialogs.cpp lists the files).
 std::vector<const DialogTemplate*> AllDialogTemplates();
 
 // ---- builders (defaults are the styles these controls usually have) -----------
@@ -146,12 +146,3 @@ constexpr DialogControl UpDown(int id, int x, int y, int cx, int cy,
   return {ControlKind::kUpDown, "", id, x, y, cx, cy, style};
 }
 }  // namespace dlg
-
-// ---- the template tables of each file ----------------------------------------
-std::span<const DialogTemplate> SaveOptionDialogTemplates();  // dialog_save.cpp
-std::span<const DialogTemplate> MosaicDialogTemplates();      // dialog_mosaic.cpp
-std::span<const DialogTemplate> FrameDialogTemplates();       // dialog_frame.cpp
-std::span<const DialogTemplate> DocumentDialogTemplates();    // dialog_doc.cpp
-std::span<const DialogTemplate> ColorFilterDialogTemplates();  // dialog_colorfilter.cpp
-std::span<const DialogTemplate> ToneDialogTemplates();        // dialog_tone.cpp
-std::span<const DialogTemplate> PrintDialogTemplates();       // dialog_print.cpp

@@ -1,5 +1,9 @@
 // Command, dialog, control and string ids. Several names share one number
 // on purpose (a control id means one thing per dialog).
+//
+// Here: the ids of the frame, the document and the shared controls. A
+// family's own dialog, control and string ids live in its
+// res/resource_<family>.h, included by the family's files alone.
 #pragma once
 
 // ---- strings ---------------------------------------------------------------
@@ -39,8 +43,7 @@ constexpr int IDC_PROGRESSIVE = 1192;
 constexpr int IDC_INTERLACE = 1192;
 constexpr int IDC_PREVIEW_CHECK = 1192;
 
-// ---- preview dialogs and the circular mosaic ---------------------------------
-constexpr int IDD_CIRCLE_MOSAIC = 149;
+// ---- preview dialogs ----------------------------------------------------------
 constexpr int IDC_PREVIEW = 1063;
 constexpr int IDC_THUMBNAIL = 1064;
 
@@ -61,6 +64,9 @@ constexpr int IDD_COMPOSE_MODE = 165;
 constexpr int IDD_CUSTOM_FILE = 171;
 constexpr int IDD_MASK_OPEN = 172;
 constexpr int IDS_COMPOSE_SAME_STEP = 61470;
+// The hidden plane commands' messages.
+constexpr int IDS_IMAGE_OPEN_FAILED = 61447;
+constexpr int IDS_NO_BACKGROUND = 61448;
 constexpr int IDS_OUT_OF_MEMORY = 61471;
 // The file-error messages, one per cause; %1 stands for the file's name.
 constexpr int IDS_FILE_ERROR_GENERIC = 61480;
@@ -71,26 +77,3 @@ constexpr int IDS_FILE_ERROR_DISK_FULL = 61484;
 constexpr int IDS_FILE_ERROR_END_OF_FILE = 61485;
 constexpr int IDS_FILE_ERROR_BAD_FORMAT = 61486;
 constexpr int IDS_FILE_ERROR_CANNOT_WRITE = 61487;
-
-// ---- colour filters: single hue ------------------------------------------------
-constexpr int IDD_SINGLE_HUE = 188;
-
-// ---- tone and colour: adjustment, tone-level, histogram and fill dialogs;
-// ---- the hidden plane and mask commands' messages
-constexpr int IDD_FILL = 132;
-constexpr int IDD_COLOR_ADJUST = 136;
-constexpr int IDD_HISTOGRAM = 141;
-constexpr int IDD_TONE_LEVEL = 143;
-constexpr int IDC_COLOR_BUTTON = 1057;
-constexpr int IDC_FILL_SWATCH = 1058;
-constexpr int IDC_RADIO4 = 1062;
-constexpr int IDC_ADJUST_LABEL1 = 1069;
-constexpr int IDC_ADJUST_LABEL2 = 1070;
-constexpr int IDC_ADJUST_LABEL3 = 1071;
-constexpr int IDC_RESET = 1072;
-constexpr int IDC_LABEL1 = 1184;
-constexpr int IDC_LABEL2 = 1185;
-constexpr int IDC_HISTOGRAM_GRAPH = 1188;
-constexpr int IDC_LEVEL_LABEL = 1190;
-constexpr int IDS_IMAGE_OPEN_FAILED = 61447;
-constexpr int IDS_NO_BACKGROUND = 61448;

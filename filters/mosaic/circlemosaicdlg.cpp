@@ -1,6 +1,7 @@
 #include "filters/mosaic/circlemosaicdlg.h"
 
 #include "filters/mosaic/circlemosaic.h"
+#include "res/resource_mosaic.h"
 
 CCircleMosaicDlg::CCircleMosaicDlg(QWidget* parent) : CPreviewDlg(IDD_CIRCLE_MOSAIC, parent) {
   DeclareSlider({.slider = IDC_SLIDER1, .readOut = IDC_VALUE1, .range = SliderRange{3, 100, 10}, .result = &radius,

@@ -2,6 +2,7 @@
 
 #include "filters/tone/tonemodes.h"
 #include "filters/tone/tonepreview.h"
+#include "res/resource_tone.h"
 
 CColorAdjustDlg::CColorAdjustDlg(QWidget* parent) : CPreviewDlg(IDD_COLOR_ADJUST, parent) {
   DeclareSlider({.slider = IDC_SLIDER1, .readOut = IDC_VALUE1, .result = &position1, .caption = IDC_ADJUST_LABEL1,

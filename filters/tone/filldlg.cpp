@@ -3,6 +3,7 @@
 #include "app/doc.h"
 #include "platform/ui/colordialog.h"
 #include "platform/ui/profile.h"
+#include "res/resource_tone.h"
 
 namespace {
 constexpr const char* kColorSection = "color";

@@ -5,6 +5,7 @@
 
 #include "filters/tone/histogramgraph.h"
 #include "filters/tone/tonemodes.h"
+#include "res/resource_tone.h"
 
 namespace {
 constexpr int kRadios[] = {IDC_RADIO1, IDC_RADIO2, IDC_RADIO3, IDC_RADIO4};

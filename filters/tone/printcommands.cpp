@@ -3,8 +3,10 @@
 // the two-colour dialog) and end by showing the picture at 1:1.
 #include <array>
 
-#include "app/doc.h"
+#include "filters/tone/printcommands.h"
+
 #include "app/filtercommand.h"
+#include "res/commands.h"
 #include "filters/tone/halftone.h"
 #include "filters/tone/twocolordlg.h"
 
@@ -13,16 +15,16 @@ const std::array<int, printlook::kOrderedSize * printlook::kOrderedSize> kMatrix
 
 FilterStep Look(const char* name, int multiple) { return {name, HeightTimes(multiple), FilterVariant::kActualSize}; }
 
-void RunLook(CLumivaneDoc& doc, const char* name, int multiple, void (*method)(CPmImage&)) {
+void RunLook(CFamilyCommands& doc, const char* name, int multiple, void (*method)(CPmImage&)) {
   doc.RunNoDialogCommand(Look(name, multiple), [&doc, method] { method(*doc.image); });
 }
 
-void RunSingleLook(CLumivaneDoc& doc, const char* entry, const char* name, void (*method)(CPmImage&, COLORREF)) {
+void RunSingleLook(CFamilyCommands& doc, const char* entry, const char* name, void (*method)(CPmImage&, COLORREF)) {
   doc.RunColorPromptCommand(entry, Look(name, 2), [&doc, method](COLORREF ink) { method(*doc.image, ink); });
 }
 
 // The dialog runs in the busy state; the dark ink is colour 2.
-void RunTwoColorLook(CLumivaneDoc& doc, int mode, void (*method)(CPmImage&, COLORREF dark, COLORREF light)) {
+void RunTwoColorLook(CFamilyCommands& doc, int mode, void (*method)(CPmImage&, COLORREF dark, COLORREF light)) {
   if (!doc.image) return;
   CTwoColorDlg dialog;
   dialog.mode = mode;
@@ -32,39 +34,57 @@ void RunTwoColorLook(CLumivaneDoc& doc, int mode, void (*method)(CPmImage&, COLO
 }
 }  // namespace
 
-void CLumivaneDoc::OnFilterPrintMonoOrdered() {
+DEFINE_FAMILY_COMMANDS(Print, CPrintCommands)
+
+BEGIN_COMMAND_MAP(CPrintCommands, CFamilyCommands)
+  ON_COMMAND(ID_FILTER_PRINT_MONO_ORDERED, &CPrintCommands::OnFilterPrintMonoOrdered)
+  ON_COMMAND(ID_FILTER_PRINT_COLOR_ORDERED, &CPrintCommands::OnFilterPrintColorOrdered)
+  ON_COMMAND(ID_FILTER_PRINT_MONO_DIFFUSION, &CPrintCommands::OnFilterPrintMonoDiffusion)
+  ON_COMMAND(ID_FILTER_PRINT_COLOR_DIFFUSION, &CPrintCommands::OnFilterPrintColorDiffusion)
+  ON_COMMAND(ID_FILTER_PRINT_COLOR_THREE_LEVEL, &CPrintCommands::OnFilterPrintColorThreeLevel)
+  ON_COMMAND(ID_FILTER_PRINT_MONO_THREE_LEVEL, &CPrintCommands::OnFilterPrintMonoThreeLevel)
+  ON_COMMAND(ID_FILTER_PRINT_SINGLE_ORDERED, &CPrintCommands::OnFilterPrintSingleOrdered)
+  ON_COMMAND(ID_FILTER_PRINT_SINGLE_DIFFUSION, &CPrintCommands::OnFilterPrintSingleDiffusion)
+  ON_COMMAND(ID_FILTER_PRINT_SINGLE_THREE_LEVEL, &CPrintCommands::OnFilterPrintSingleThreeLevel)
+  ON_COMMAND(ID_FILTER_COLOR_TWO_COLORS, &CPrintCommands::OnFilterColorTwoColors)
+  ON_COMMAND(ID_FILTER_PRINT_TWO_COLOR_ORDERED, &CPrintCommands::OnFilterPrintTwoColorOrdered)
+  ON_COMMAND(ID_FILTER_PRINT_TWO_COLOR_DIFFUSION, &CPrintCommands::OnFilterPrintTwoColorDiffusion)
+  ON_COMMAND(ID_FILTER_PRINT_TWO_COLOR_THREE_LEVEL, &CPrintCommands::OnFilterPrintTwoColorThreeLevel)
+END_COMMAND_MAP()
+
+void CPrintCommands::OnFilterPrintMonoOrdered() {
   RunLook(*this, "モノクロの印刷物（組織的）", 2, [](CPmImage& i) { i.ApplyPrintMonoOrdered(kMatrix.data(), 4); });
 }
-void CLumivaneDoc::OnFilterPrintColorOrdered() {
+void CPrintCommands::OnFilterPrintColorOrdered() {
   RunLook(*this, "カラーの印刷物（組織的）", 2, [](CPmImage& i) { i.ApplyPrintColorOrdered(kMatrix.data(), 4); });
 }
-void CLumivaneDoc::OnFilterPrintMonoDiffusion() {
+void CPrintCommands::OnFilterPrintMonoDiffusion() {
   RunLook(*this, "モノクロの印刷物（誤差拡散）", 2, [](CPmImage& i) { i.ApplyPrintMonoErrorDiffusion(); });
 }
-void CLumivaneDoc::OnFilterPrintColorDiffusion() {
+void CPrintCommands::OnFilterPrintColorDiffusion() {
   RunLook(*this, "カラーの印刷物（誤差拡散）", 4, [](CPmImage& i) { i.ApplyPrintColorErrorDiffusion(); });
 }
-void CLumivaneDoc::OnFilterPrintColorThreeLevel() {
+void CPrintCommands::OnFilterPrintColorThreeLevel() {
   RunLook(*this, "カラーの印刷物（３値化）", 4, [](CPmImage& i) { i.ApplyPrintColorThreeLevel(); });
 }
-void CLumivaneDoc::OnFilterPrintMonoThreeLevel() {
+void CPrintCommands::OnFilterPrintMonoThreeLevel() {
   RunLook(*this, "モノクロの印刷物（３値化）", 2, [](CPmImage& i) { i.ApplyPrintMonoThreeLevel(); });
 }
 
-void CLumivaneDoc::OnFilterPrintSingleOrdered() {
+void CPrintCommands::OnFilterPrintSingleOrdered() {
   RunSingleLook(*this, "soshiki_color", "単一色の印刷物（組織的）",
                 [](CPmImage& i, COLORREF c) { i.ApplyPrintSingleOrdered(kMatrix.data(), 4, c); });
 }
-void CLumivaneDoc::OnFilterPrintSingleDiffusion() {
+void CPrintCommands::OnFilterPrintSingleDiffusion() {
   RunSingleLook(*this, "gosakakusan_color", "単一色の印刷物（誤差拡散）",
                 [](CPmImage& i, COLORREF c) { i.ApplyPrintSingleErrorDiffusion(c); });
 }
-void CLumivaneDoc::OnFilterPrintSingleThreeLevel() {
+void CPrintCommands::OnFilterPrintSingleThreeLevel() {
   RunSingleLook(*this, "sanchi_color", "単一色の印刷物（３値化）",
                 [](CPmImage& i, COLORREF c) { i.ApplyPrintSingleThreeLevel(c); });
 }
 
-void CLumivaneDoc::OnFilterColorTwoColors() {
+void CPrintCommands::OnFilterColorTwoColors() {
   if (!image) return;
   CTwoColorDlg dialog;
   dialog.mode = 1;
@@ -73,17 +93,17 @@ void CLumivaneDoc::OnFilterColorTwoColors() {
   });
 }
 
-void CLumivaneDoc::OnFilterPrintTwoColorOrdered() {
+void CPrintCommands::OnFilterPrintTwoColorOrdered() {
   RunTwoColorLook(*this, 16, [](CPmImage& i, COLORREF dark, COLORREF light) {
     i.ApplyPrintTwoColorOrdered(kMatrix.data(), 4, dark, light);
   });
 }
-void CLumivaneDoc::OnFilterPrintTwoColorDiffusion() {
+void CPrintCommands::OnFilterPrintTwoColorDiffusion() {
   RunTwoColorLook(*this, 17, [](CPmImage& i, COLORREF dark, COLORREF light) {
     i.ApplyPrintTwoColorErrorDiffusion(dark, light);
   });
 }
-void CLumivaneDoc::OnFilterPrintTwoColorThreeLevel() {
+void CPrintCommands::OnFilterPrintTwoColorThreeLevel() {
   RunTwoColorLook(*this, 18, [](CPmImage& i, COLORREF dark, COLORREF light) {
     i.ApplyPrintTwoColorThreeLevel(dark, light);
   });

@@ -1,6 +1,7 @@
 #include "filters/tone/singlehuedlg.h"
 
 #include "filters/tone/tonepreview.h"
+#include "res/resource_colorfilter.h"
 
 CSingleHueDlg::CSingleHueDlg(QWidget* parent) : CPreviewDlg(IDD_SINGLE_HUE, parent, PreviewVariant::kThumbnailOnly) {
   DeclareSlider({.slider = IDC_SLIDER1, .readOut = IDC_VALUE1, .range = SliderRange{-180, 180, 0}, .result = &hue,

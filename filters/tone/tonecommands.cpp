@@ -4,19 +4,22 @@
 // height (the method's rows, then the snapshot's).
 #include <functional>
 
+#include "filters/tone/tonecommands.h"
+
 #include "app/doc.h"
-#include "app/filtercommand.h"
 #include "filters/tone/coloradjustdlg.h"
+#include "filters/tone/filldlg.h"
 #include "filters/tone/histogramdlg.h"
 #include "filters/tone/tonemodes.h"
 #include "filters/tone/toneleveldlg.h"
+#include "res/commands.h"
 
 namespace {
 FilterStep ToneStep(const char* name) { return {name, HeightTimes(2)}; }
 
 // A command of the one-slider dialog in the given mode, with the arguments
 // its row converts the slider to.
-void RunToneLevel(CLumivaneDoc& doc, int mode, const char* name,
+void RunToneLevel(CFamilyCommands& doc, int mode, const char* name,
                   const std::function<void(CPmImage&, const tone::ToneLevelArgs&)>& work) {
   CToneLevelDlg dialog;
   dialog.mode = mode;
@@ -25,7 +28,7 @@ void RunToneLevel(CLumivaneDoc& doc, int mode, const char* name,
 }
 
 // A command of the three-slider dialog in the given mode.
-void RunColorAdjust(CLumivaneDoc& doc, int mode, const char* name,
+void RunColorAdjust(CFamilyCommands& doc, int mode, const char* name,
                     const std::function<void(CPmImage&, const tone::ColorAdjustArgs&)>& work) {
   CColorAdjustDlg dialog;
   dialog.mode = mode;
@@ -39,62 +42,79 @@ void ApplyLevels(CPmImage& image, const tone::LevelsArgs& a) {
 }
 }  // namespace
 
-void CLumivaneDoc::OnColorBrightness() {
+DEFINE_FAMILY_COMMANDS(Tone, CToneCommands)
+
+BEGIN_COMMAND_MAP(CToneCommands, CFamilyCommands)
+  ON_COMMAND(ID_COLOR_BRIGHTNESS, &CToneCommands::OnColorBrightness)
+  ON_COMMAND(ID_COLOR_CONTRAST, &CToneCommands::OnColorContrast)
+  ON_COMMAND(ID_COLOR_HUE_SATURATION, &CToneCommands::OnColorHueSaturation)
+  ON_COMMAND(ID_COLOR_BALANCE, &CToneCommands::OnColorBalance)
+  ON_COMMAND(ID_COLOR_HISTOGRAM, &CToneCommands::OnColorHistogram)
+  ON_COMMAND(ID_COLOR_GAMMA, &CToneCommands::OnColorGamma)
+  ON_COMMAND(ID_COLOR_TWO_TONE, &CToneCommands::OnColorTwoTone)
+  ON_COMMAND(ID_COLOR_GRAYSCALE, &CToneCommands::OnColorGrayscale)
+  ON_COMMAND(ID_COLOR_POSTERIZE, &CToneCommands::OnColorPosterize)
+  ON_COMMAND(ID_COLOR_INVERT, &CToneCommands::OnColorInvert)
+  ON_COMMAND(ID_EDIT_FILL, &CToneCommands::OnEditFill)
+END_COMMAND_MAP()
+
+void CToneCommands::OnColorBrightness() {
   RunToneLevel(*this, tone::kBrightness, "明るさ",
                [](CPmImage& image, const tone::ToneLevelArgs& a) { image.ApplyBrightness(a.amount); });
 }
 
-void CLumivaneDoc::OnColorContrast() {
+void CToneCommands::OnColorContrast() {
   RunToneLevel(*this, tone::kContrast, "コントラスト",
                [](CPmImage& image, const tone::ToneLevelArgs& a) { ApplyLevels(image, a.levels); });
 }
 
-void CLumivaneDoc::OnColorHueSaturation() {
+void CToneCommands::OnColorHueSaturation() {
   RunColorAdjust(*this, tone::kHueSaturation, "色相・彩度", [](CPmImage& image, const tone::ColorAdjustArgs& a) {
     image.ApplyHueSaturation(a.shifts[0], a.shifts[1], a.shifts[2]);
   });
 }
 
-void CLumivaneDoc::OnColorBalance() {
+void CToneCommands::OnColorBalance() {
   RunColorAdjust(*this, tone::kColorBalance, "カラーバランス", [](CPmImage& image, const tone::ColorAdjustArgs& a) {
     image.ApplyColorBalance(a.shifts[0], a.shifts[1], a.shifts[2]);
   });
 }
 
-void CLumivaneDoc::OnColorHistogram() {
+void CToneCommands::OnColorHistogram() {
   CHistogramDlg dialog;
   RunDialogCommand(dialog, ToneStep("ヒストグラム補正"), [&] {
     ApplyLevels(*image, tone::HistogramLevels(dialog.minLevel, dialog.maxLevel, dialog.channel));
   });
 }
 
-void CLumivaneDoc::OnColorGamma() {
+void CToneCommands::OnColorGamma() {
   RunColorAdjust(*this, tone::kGamma, "ガンマ補正", [](CPmImage& image, const tone::ColorAdjustArgs& a) {
     image.ApplyGamma(a.gamma[0], a.gamma[1], a.gamma[2]);
   });
 }
 
-void CLumivaneDoc::OnColorTwoTone() {
+void CToneCommands::OnColorTwoTone() {
   RunToneLevel(*this, tone::kTwoLevels, "二階調",
                [](CPmImage& image, const tone::ToneLevelArgs& a) { image.ApplyTwoTone(a.level); });
 }
 
-void CLumivaneDoc::OnColorGrayscale() {
+void CToneCommands::OnColorGrayscale() {
   RunNoDialogCommand(ToneStep("グレースケール"), [this] { image->ApplyGrayscale(); });
 }
 
-void CLumivaneDoc::OnColorPosterize() {
+void CToneCommands::OnColorPosterize() {
   RunToneLevel(*this, tone::kPosterize, "ポスタリゼーション",
                [](CPmImage& image, const tone::ToneLevelArgs& a) { image.ApplyPosterize(a.level); });
 }
 
-void CLumivaneDoc::OnColorInvert() {
+void CToneCommands::OnColorInvert() {
   RunNoDialogCommand(ToneStep("反転"), [this] { image->ApplyInvert(); });
 }
 
 // The document's own fill dialog, kept after the command.
-void CLumivaneDoc::OnEditFill() {
-  RunDialogCommand(fillDlg, ToneStep("塗りつぶし"), [this] {
+void CToneCommands::OnEditFill() {
+  CFillDlg& fillDlg = *doc.fillDlg;
+  RunDialogCommand(fillDlg, ToneStep("塗りつぶし"), [this, &fillDlg] {
     const COLORREF color = fillDlg.fillColor;
     image->FillCurrent(GetRValue(color), GetGValue(color), GetBValue(color));
   });

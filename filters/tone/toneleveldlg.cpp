@@ -1,6 +1,7 @@
 #include "filters/tone/toneleveldlg.h"
 
 #include "filters/tone/tonemodes.h"
+#include "res/resource_tone.h"
 
 CToneLevelDlg::CToneLevelDlg(QWidget* parent) : CPreviewDlg(IDD_TONE_LEVEL, parent) {
   DeclareSlider({.slider = IDC_SLIDER1, .readOut = IDC_VALUE1, .result = &position1, .caption = IDC_LEVEL_LABEL,

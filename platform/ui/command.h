@@ -23,6 +23,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 // What the update handlers of one command asked for. A state nobody set
 // stays empty, so the item keeps its previous state.
@@ -40,11 +41,15 @@ class CCmdUI {
   std::optional<bool> enabled;
   std::optional<int> check;
   std::optional<std::string> text;
+  // Filled by a List message: every id that has a handler on the route.
+  std::vector<int> handlerIds;
 };
 
 // How a command message is offered: run its handler, run its update handler,
-// or only ask whether a handler exists.
-enum class CmdMsg { Execute, Update, Probe };
+// or only ask whether a handler exists. List asks every table on the route
+// for the ids it has handlers for (collected in the CCmdUI's handlerIds);
+// nobody takes it, so it reaches every table.
+enum class CmdMsg { Execute, Update, Probe, List };
 
 class CCmdTarget {
  public:
@@ -66,6 +71,9 @@ class CCmdTarget {
   // Runs the command's handler when the update route leaves it enabled.
   // Returns whether a handler ran.
   bool ExecuteCommand(int id);
+  // Every id that has a handler on this target's route, in route order (an
+  // id handled twice appears twice).
+  std::vector<int> ListHandlerIds();
 
  protected:
   virtual bool DispatchCommandMap(int id, CmdMsg msg, CCmdUI* ui) { return false; }
@@ -112,9 +120,24 @@ bool DispatchCommandEntries(T* self, std::span<const CommandEntry<T>> entries, i
           return true;
         }
         break;
+      case CmdMsg::List:
+        break;
     }
   }
   return false;
+}
+
+// The handled ids of a table, for a List message.
+template <class T>
+void ListCommandEntries(std::span<const CommandEntry<T>> entries, CCmdUI* ui) {
+  if (!ui) return;
+  for (const CommandEntry<T>& e : entries) {
+    if (!e.handler) continue;
+    if (!e.ids.empty())
+      ui->handlerIds.insert(ui->handlerIds.end(), e.ids.begin(), e.ids.end());
+    else
+      for (int id = e.first; id <= e.last; ++id) ui->handlerIds.push_back(id);
+  }
 }
 
 #define DECLARE_COMMAND_MAP() \
@@ -137,6 +160,7 @@ bool DispatchCommandEntries(T* self, std::span<const CommandEntry<T>> entries, i
 
 #define END_COMMAND_MAP()                                                          \
   };                                                                               \
+  if (msg == CmdMsg::List) ListCommandEntries<ThisClass>(kCommandEntries, ui);     \
   return DispatchCommandEntries<ThisClass>(this, kCommandEntries, id, msg, ui) || \
          BaseClass::DispatchCommandMap(id, msg, ui);                               \
   }

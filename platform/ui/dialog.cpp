@@ -121,10 +121,10 @@ struct CDialog::Control {
   std::unique_ptr<CWnd> wrapper;
 };
 
-QWidget* CDataExchange::PrepareCtrl(int id) {
+QWidget* CDataExchange::PrepareCtrl(int id, bool optional) {
   m_idLastControl = id;
   m_bEditLastControl = FALSE;
-  const CDialog::Control* control = m_pDlgWnd->FindControl(id);
+  const CDialog::Control* control = optional ? m_pDlgWnd->FindControl(id) : m_pDlgWnd->UsedControl(id);
   return control ? control->widget : nullptr;
 }
 
@@ -142,7 +142,8 @@ void CDataExchange::Fail() {
   throw DataExchangeFailure{};
 }
 
-void DDX_Control(CDataExchange* pDX, int id, CWnd& control) { control.Attach(pDX->PrepareCtrl(id)); }
+// A binding only: a variant of a dialog may do without the control.
+void DDX_Control(CDataExchange* pDX, int id, CWnd& control) { control.Attach(pDX->PrepareCtrl(id, true)); }
 
 void DDX_Text(CDataExchange* pDX, int id, int& value) {
   QWidget* widget = pDX->PrepareEditCtrl(id);
@@ -509,10 +510,27 @@ void CDialog::DoDataExchange(CDataExchange*) {}
 
 // ---- CDialog: controls ----------------------------------------------------------
 
+namespace {
+MissingControlHook& MissingControl() {
+  static MissingControlHook hook;
+  return hook;
+}
+}  // namespace
+
+void SetMissingControlHook(MissingControlHook hook) { MissingControl() = std::move(hook); }
+
 const CDialog::Control* CDialog::FindControl(int id) const {
   for (const Control& c : controls_)
     if (c.def->id == id) return &c;
   return nullptr;
+}
+
+// GetDlgItem may ask for a control a dialog's variant does without; the
+// exchange and the item texts, checks and numbers need theirs.
+const CDialog::Control* CDialog::UsedControl(int id) const {
+  const Control* c = FindControl(id);
+  if (!c && MissingControl() && !controls_.empty()) MissingControl()(template_ ? template_->id : 0, id);
+  return c;
 }
 
 CWnd* CDialog::GetDlgItem(int id) const {
@@ -521,11 +539,11 @@ CWnd* CDialog::GetDlgItem(int id) const {
 }
 
 void CDialog::SetDlgItemText(int id, const std::string& text) {
-  if (const Control* c = FindControl(id)) SetWidgetText(c->widget, QString::fromStdString(text));
+  if (const Control* c = UsedControl(id)) SetWidgetText(c->widget, QString::fromStdString(text));
 }
 
 std::string CDialog::GetDlgItemText(int id) const {
-  const Control* c = FindControl(id);
+  const Control* c = UsedControl(id);
   return c ? WidgetText(c->widget).toStdString() : "";
 }
 
@@ -535,19 +553,19 @@ void CDialog::SetDlgItemInt(int id, UINT value, BOOL isSigned) {
 
 UINT CDialog::GetDlgItemInt(int id, BOOL* translated, BOOL isSigned) const {
   long long v = 0;
-  const bool ok = FindControl(id) && ParseIntText(GetDlgItemText(id), v) &&
+  const bool ok = UsedControl(id) && ParseIntText(GetDlgItemText(id), v) &&
                   (isSigned ? v <= INT_MAX : v >= 0);
   if (translated) *translated = ok ? TRUE : FALSE;
   return ok ? static_cast<UINT>(v) : 0;
 }
 
 void CDialog::CheckDlgButton(int id, UINT check) {
-  if (const Control* c = FindControl(id))
+  if (const Control* c = UsedControl(id))
     if (auto* button = qobject_cast<QAbstractButton*>(c->widget)) button->setChecked(check != BST_UNCHECKED);
 }
 
 UINT CDialog::IsDlgButtonChecked(int id) const {
-  const Control* c = FindControl(id);
+  const Control* c = UsedControl(id);
   auto* button = c ? qobject_cast<QAbstractButton*>(c->widget) : nullptr;
   return button && button->isChecked() ? BST_CHECKED : BST_UNCHECKED;
 }

@@ -86,7 +86,8 @@ class CDataExchange {
  public:
   CDataExchange(CDialog* dialog, BOOL saveAndValidate) : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dialog) {}
   // The control of an id, remembered as the one a failure returns focus to.
-  QWidget* PrepareCtrl(int id);
+  // optional: a missing control is not reported to the missing-control hook.
+  QWidget* PrepareCtrl(int id, bool optional = false);
   QWidget* PrepareEditCtrl(int id);
   // Ends the exchange as failed: focus goes to the last prepared control (an
   // edit gets its text selected) and UpdateData returns FALSE. Call it after
@@ -113,6 +114,13 @@ void DDX_Radio(CDataExchange* pDX, int id, int& value);
 void DDX_Slider(CDataExchange* pDX, int id, int& value);
 void DDX_CBIndex(CDataExchange* pDX, int id, int& index);
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minimum, int maximum);
+
+// Called whenever a dialog's code exchanges, reads or writes a control id
+// its template does not hold (a fault of the template or the code; a plain
+// GetDlgItem is a question and is not reported); tests set it to catch
+// them. Null: nothing is called.
+using MissingControlHook = std::function<void(int templateId, int controlId)>;
+void SetMissingControlHook(MissingControlHook hook);
 
 class CDialog : public QDialog, public CWnd {
   Q_OBJECT
@@ -226,6 +234,8 @@ class CDialog : public QDialog, public CWnd {
   void DestroyControls();
   QWidget* Owner() const;
   const Control* FindControl(int id) const;
+  // FindControl, telling the missing-control hook when there is none.
+  const Control* UsedControl(int id) const;
   friend class CDataExchange;
   friend void DDX_Radio(CDataExchange*, int, int&);
 

@@ -201,11 +201,10 @@ TEST_F(AppTest, TheFrameworkDocumentPathsKeepTheImageAndWriteNoFile) {
   };
   for (const Case& c : cases) {
     CPmImage* image = MakeImage(40, 30, [](int x, int y) { return RGB(x, y, 0); });
-    delete Doc().image;
-    Doc().image = image;
+    Doc().image.reset(image);
     View().zoom = 2.0f;
     c.run();
-    EXPECT_EQ(Doc().image, image) << c.path;
+    EXPECT_EQ(Doc().image.get(), image) << c.path;
     EXPECT_EQ(TempDir::Read(lmv), planted) << c.path;
     EXPECT_EQ(std::filesystem::last_write_time(lmv), written) << c.path;
     EXPECT_EQ(FolderListing(), listing) << c.path;
@@ -242,7 +241,7 @@ TEST_F(AppTest, AnImageOpenedFromTheMenuShowsAndTheProgramEndsCleanly) {
 
   ASSERT_NE(Doc().image, nullptr);
   EXPECT_EQ(Doc().image->width, 40);
-  EXPECT_EQ(GetPreviewImage(), Doc().image);
+  EXPECT_EQ(GetPreviewImage(), Doc().image.get());
   EXPECT_EQ(Frame().GetHistoryItemText(0), "ファイルを開く（photo.bmp）");
   const CRect shown = View().GetImageRect();
   ASSERT_FALSE(shown.IsRectEmpty());

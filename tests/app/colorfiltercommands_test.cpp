@@ -9,6 +9,8 @@
 #include <optional>
 
 #include "app/filtercommand.h"
+#include "filters/tone/colorfiltercommands.h"
+#include "filters/tone/geometrycommands.h"
 #include "filters/tone/singlehuedlg.h"
 #include "platform/core/progress.h"
 #include "platform/ui/profile.h"
@@ -19,7 +21,6 @@
 
 namespace {
 
-using Handler = void (CLumivaneDoc::*)();
 constexpr int kNoEntry = -1;
 
 // Runs a command and answers the colour dialog it opens: with a colour and
@@ -68,15 +69,15 @@ TEST_F(ColorFilterCommandsTest, PatternsLayTheChosenColourAndKeepIt) {
     std::function<bool(int x, int r)> inPattern;
   };
   const Case cases[] = {
-      {&CLumivaneDoc::OnFilterColorStripeHorizontal, "stripe1", "ストライプ（水平）",
+      {FamilyHandler(&CColorFilterCommands::OnFilterColorStripeHorizontal), "stripe1", "ストライプ（水平）",
        [](int, int r) { return r % 2 == 1; }},
-      {&CLumivaneDoc::OnFilterColorStripeVertical, "stripe2", "ストライプ（垂直）",
+      {FamilyHandler(&CColorFilterCommands::OnFilterColorStripeVertical), "stripe2", "ストライプ（垂直）",
        [](int x, int) { return x % 2 == 1; }},
-      {&CLumivaneDoc::OnFilterColorHighDensity, "stripe3", "カラーフィルタ（高濃度）",
+      {FamilyHandler(&CColorFilterCommands::OnFilterColorHighDensity), "stripe3", "カラーフィルタ（高濃度）",
        [](int x, int r) { return x % 2 == 1 || r % 2 == 1; }},
-      {&CLumivaneDoc::OnFilterColorMediumDensity, "stripe5", "カラーフィルタ（中濃度）",
+      {FamilyHandler(&CColorFilterCommands::OnFilterColorMediumDensity), "stripe5", "カラーフィルタ（中濃度）",
        [](int x, int r) { return (x + r) % 2 == 0; }},
-      {&CLumivaneDoc::OnFilterColorLowDensity, "stripe4", "カラーフィルタ（低濃度）",
+      {FamilyHandler(&CColorFilterCommands::OnFilterColorLowDensity), "stripe4", "カラーフィルタ（低濃度）",
        [](int x, int r) { return x % 2 == 1 && r % 2 == 1; }},
   };
   constexpr int kW = 5, kH = 4;
@@ -89,7 +90,7 @@ TEST_F(ColorFilterCommandsTest, PatternsLayTheChosenColourAndKeepIt) {
     std::optional<COLORREF> shown;
     {
       RecordingFrame progress;
-      shown = AnswerColorDialog([&] { (doc.get()->*c.handler)(); }, kChosen);
+      shown = AnswerColorDialog([&] { c.handler(*doc); }, kChosen);
       EXPECT_EQ(progress.rangeUpper, 2 * kH);
       EXPECT_EQ(progress.RowSteps(), 2 * kH);
     }
@@ -118,7 +119,7 @@ TEST_F(ColorFilterCommandsTest, APatternStartsFromWhiteAndCancelChangesNothing) 
 
   // Never chosen: the dialog opens on white; Cancel leaves the entry unset,
   // the image, the history and the redo step as they were.
-  EXPECT_EQ(AnswerColorDialog([&] { doc->OnFilterColorStripeVertical(); }, std::nullopt), RGB(255, 255, 255));
+  EXPECT_EQ(AnswerColorDialog([&] { doc->Commands<CColorFilterCommands>()->OnFilterColorStripeVertical(); }, std::nullopt), RGB(255, 255, 255));
   EXPECT_EQ(Entry("stripe2"), kNoEntry);
   EXPECT_EQ(CurrentPlane(*doc->image), before);
   EXPECT_EQ(History(), history);
@@ -126,7 +127,7 @@ TEST_F(ColorFilterCommandsTest, APatternStartsFromWhiteAndCancelChangesNothing) 
   EXPECT_TRUE(FrameIsIdle());
 
   // OK on the default paints white.
-  AnswerColorDialog([&] { doc->OnFilterColorStripeVertical(); }, RGB(255, 255, 255));
+  AnswerColorDialog([&] { doc->Commands<CColorFilterCommands>()->OnFilterColorStripeVertical(); }, RGB(255, 255, 255));
   EXPECT_EQ(Entry("stripe2"), 0xFFFFFF);
   EXPECT_EQ(CurrentPlane(*doc->image), PlaneOf(4, 4, [](int x, int y) {
               return x % 2 == 1 ? Rgb8{255, 255, 255} : Pattern(x, y, kSeed);
@@ -140,7 +141,7 @@ TEST_F(ColorFilterCommandsTest, SingleHueGivesTheDialogsHue) {
     RecordingFrame progress;
     const int shown = RunWithModal(
         [&] {
-          doc->OnFilterColorSingleHue();
+          doc->Commands<CColorFilterCommands>()->OnFilterColorSingleHue();
           return 0;
         },
         [](CDialog& d) {
@@ -160,7 +161,7 @@ TEST_F(ColorFilterCommandsTest, SingleHueGivesTheDialogsHue) {
   const std::vector<std::string> history = History();
   RunWithModal(
       [&] {
-        doc->OnFilterColorSingleHue();
+        doc->Commands<CColorFilterCommands>()->OnFilterColorSingleHue();
         return 0;
       },
       [](CDialog& d) { QTest::mouseClick(d.GetDlgItem(IDCANCEL)->GetWidget(), Qt::LeftButton); });
@@ -173,21 +174,21 @@ struct Command {
   Handler handler;
 };
 const Command kCommands[] = {
-    {ID_FILTER_COLOR_SINGLE_HUE, &CLumivaneDoc::OnFilterColorSingleHue},
-    {ID_FILTER_COLOR_STRIPE_HORIZONTAL, &CLumivaneDoc::OnFilterColorStripeHorizontal},
-    {ID_FILTER_COLOR_STRIPE_VERTICAL, &CLumivaneDoc::OnFilterColorStripeVertical},
-    {ID_FILTER_COLOR_HIGH_DENSITY, &CLumivaneDoc::OnFilterColorHighDensity},
-    {ID_FILTER_COLOR_MEDIUM_DENSITY, &CLumivaneDoc::OnFilterColorMediumDensity},
-    {ID_FILTER_COLOR_LOW_DENSITY, &CLumivaneDoc::OnFilterColorLowDensity},
-    {ID_EDIT_FLIP_HORIZONTAL, &CLumivaneDoc::OnEditFlipHorizontal},
-    {ID_EDIT_FLIP_VERTICAL, &CLumivaneDoc::OnEditFlipVertical},
-    {ID_EDIT_FLIP_BOTH, &CLumivaneDoc::OnEditFlipBoth},
-    {ID_EDIT_ROTATE_90_CW, &CLumivaneDoc::OnEditRotate90CW},
-    {ID_EDIT_ROTATE_90_CCW, &CLumivaneDoc::OnEditRotate90CCW},
-    {ID_EDIT_ROTATE_180, &CLumivaneDoc::OnEditRotate180},
-    {ID_EDIT_HALF_FLIP_HORIZONTAL, &CLumivaneDoc::OnEditHalfFlipHorizontal},
-    {ID_EDIT_HALF_FLIP_VERTICAL, &CLumivaneDoc::OnEditHalfFlipVertical},
-    {ID_EDIT_HALF_FLIP_BOTH, &CLumivaneDoc::OnEditHalfFlipBoth},
+    {ID_FILTER_COLOR_SINGLE_HUE, FamilyHandler(&CColorFilterCommands::OnFilterColorSingleHue)},
+    {ID_FILTER_COLOR_STRIPE_HORIZONTAL, FamilyHandler(&CColorFilterCommands::OnFilterColorStripeHorizontal)},
+    {ID_FILTER_COLOR_STRIPE_VERTICAL, FamilyHandler(&CColorFilterCommands::OnFilterColorStripeVertical)},
+    {ID_FILTER_COLOR_HIGH_DENSITY, FamilyHandler(&CColorFilterCommands::OnFilterColorHighDensity)},
+    {ID_FILTER_COLOR_MEDIUM_DENSITY, FamilyHandler(&CColorFilterCommands::OnFilterColorMediumDensity)},
+    {ID_FILTER_COLOR_LOW_DENSITY, FamilyHandler(&CColorFilterCommands::OnFilterColorLowDensity)},
+    {ID_EDIT_FLIP_HORIZONTAL, FamilyHandler(&CGeometryCommands::OnEditFlipHorizontal)},
+    {ID_EDIT_FLIP_VERTICAL, FamilyHandler(&CGeometryCommands::OnEditFlipVertical)},
+    {ID_EDIT_FLIP_BOTH, FamilyHandler(&CGeometryCommands::OnEditFlipBoth)},
+    {ID_EDIT_ROTATE_90_CW, FamilyHandler(&CGeometryCommands::OnEditRotate90CW)},
+    {ID_EDIT_ROTATE_90_CCW, FamilyHandler(&CGeometryCommands::OnEditRotate90CCW)},
+    {ID_EDIT_ROTATE_180, FamilyHandler(&CGeometryCommands::OnEditRotate180)},
+    {ID_EDIT_HALF_FLIP_HORIZONTAL, FamilyHandler(&CGeometryCommands::OnEditHalfFlipHorizontal)},
+    {ID_EDIT_HALF_FLIP_VERTICAL, FamilyHandler(&CGeometryCommands::OnEditHalfFlipVertical)},
+    {ID_EDIT_HALF_FLIP_BOTH, FamilyHandler(&CGeometryCommands::OnEditHalfFlipBoth)},
 };
 
 // Without an image each handler returns at once, even when called while
@@ -203,7 +204,7 @@ TEST_F(ColorFilterCommandsTest, WithoutAnImageNoCommandDoesAnything) {
         modal->close();
       }
     });
-    (doc.get()->*command.handler)();
+    command.handler(*doc);
     QApplication::processEvents();
     EXPECT_FALSE(dialogShown);
   }

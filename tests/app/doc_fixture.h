@@ -35,6 +35,14 @@ std::vector<BYTE> PlaneOf(int width, int height, const PixelFn& colour);
 std::vector<BYTE> PlaneBytes(const CPmImage& image, const BYTE* plane);
 std::vector<BYTE> CurrentPlane(const CPmImage& image);
 
+// A family's command handler, called on the document's target of its
+// family.
+using Handler = std::function<void(CLumivaneDoc&)>;
+template <class Family>
+Handler FamilyHandler(void (Family::*handler)()) {
+  return [handler](CLumivaneDoc& doc) { (doc.Commands<Family>()->*handler)(); };
+}
+
 class DocTest : public testing::Test {
  protected:
   static void SetUpTestSuite();

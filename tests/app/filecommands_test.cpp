@@ -80,7 +80,7 @@ TEST_F(FileCommandsTest, AFailedOpenLeavesImageAndHistoryAsTheyWere) {
   for (const char* name : {"一", "二", "三"}) ASSERT_TRUE(ApplyFilterStep(name, 3));
   doc->OnEditUndoStep();
   doc->OnEditUndoStep();
-  const CPmImage* shown = doc->image;
+  const CPmImage* shown = doc->image.get();
   const std::vector<BYTE> plane = CurrentPlane(*doc->image);
   const std::vector<std::string> history = History();
   const std::string broken = sandbox.Write("broken.bmp", {'B', 'M', 1, 2, 3});
@@ -88,7 +88,7 @@ TEST_F(FileCommandsTest, AFailedOpenLeavesImageAndHistoryAsTheyWere) {
     messages.messages.clear();
     doc->OpenImageFile(path);
     EXPECT_EQ(messages.messages, std::vector<std::string>{kOpenFailed}) << path;
-    EXPECT_EQ(doc->image, shown);
+    EXPECT_EQ(doc->image.get(), shown);
     EXPECT_EQ(CurrentPlane(*doc->image), plane);
     EXPECT_EQ(History(), history);
     EXPECT_EQ(doc->currentSnapshot, 1);
@@ -280,7 +280,7 @@ TEST_F(MaskFileTest, TheMaskIsSavedAsBmpWhateverTheName) {
 class CustomFileDialogTest : public DocTest {};
 
 TEST_F(CustomFileDialogTest, ShowsTheImagesSizeAndTheSelectedBmpHeader) {
-  doc->image = new CPmImage(640, 480, 0, 0, 0);
+  doc->image.reset(new CPmImage(640, 480, 0, 0, 0));
   CCustomFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, "bmpファイル(*.bmp)|*.bmp||");
   ASSERT_NE(dialog.GetChildDialog(), nullptr);
   // The panel sits in Qt's own dialog, below its controls.

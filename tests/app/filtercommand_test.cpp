@@ -20,6 +20,7 @@
 #include "platform/ui/profile.h"
 #include "res/commands.h"
 #include "res/resource.h"
+#include "res/resource_mosaic.h"
 #include "tests/app/doc_fixture.h"
 #include "tests/app/failing_unlink.h"
 #include "tests/support/recording_frame.h"

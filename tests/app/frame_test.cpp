@@ -11,6 +11,11 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+#include <vector>
+
 
 #include "app/busyscope.h"
 #include "platform/core/file.h"
@@ -147,8 +152,7 @@ TEST_F(FrameTest, UpdateStatesFollowTheImageAndComposeMode) {
       {ID_HELP_AUTHOR_PAGE, false, false, true},
   };
   for (const Case& c : cases) {
-    delete doc->image;
-    doc->image = c.image ? MakeImage(4, 3, [](int, int) { return RGB(1, 2, 3); }) : nullptr;
+    doc->image.reset(c.image ? MakeImage(4, 3, [](int, int) { return RGB(1, 2, 3); }) : nullptr);
     doc->composeMode = c.compose;
     EXPECT_EQ(UpdateState(c.id).enabled, c.enabled) << c.id << " image " << c.image << " compose " << c.compose;
   }
@@ -172,7 +176,7 @@ TEST_F(FrameTest, MenusDecideTheirItemsWhenTheyOpen) {
   EXPECT_TRUE(ActionOf(view, ID_VIEW_SHOW_HISTORY_LIST)->isChecked());
   EXPECT_FALSE(ActionOf(view, ID_VIEW_FULL_SCREEN)->isChecked());
 
-  doc->image = MakeImage(4, 3, [](int, int) { return RGB(1, 2, 3); });
+  doc->image.reset(MakeImage(4, 3, [](int, int) { return RGB(1, 2, 3); }));
   view = OpenMenu(*frame, QStringLiteral("表示(&V)"));
   EXPECT_TRUE(ActionOf(view, ID_VIEW_FIT)->isEnabled());
   EXPECT_FALSE(ActionOf(view, ID_VIEW_ACTUAL_SIZE)->isChecked());
@@ -184,7 +188,7 @@ TEST_F(FrameTest, TheToolbarFollowsItsCommandsWhenTheProgramIsIdle) {
   QAction* fit = ActionOf(frame->findChild<QToolBar*>()->actions(), ID_VIEW_FIT);
   ASSERT_NE(fit, nullptr);
   EXPECT_FALSE(fit->isEnabled());
-  doc->image = MakeImage(4, 3, [](int, int) { return RGB(1, 2, 3); });
+  doc->image.reset(MakeImage(4, 3, [](int, int) { return RGB(1, 2, 3); }));
   EXPECT_TRUE(WaitUntil([fit] { return fit->isEnabled(); }));
 }
 
@@ -212,7 +216,7 @@ TEST_F(FrameTest, ARightClickOnTheViewOpensItsMenuRoutedLikeTheMainMenu) {
   const Seen withoutImage = rightClick();  // shown without an image too, its items greyed
   EXPECT_EQ(withoutImage.items, (QStringList{QStringLiteral("画面にフィット"), QStringLiteral("等倍で表示")}));
   EXPECT_FALSE(withoutImage.fitEnabled);
-  doc->image = MakeImage(4, 3, [](int, int) { return RGB(1, 2, 3); });
+  doc->image.reset(MakeImage(4, 3, [](int, int) { return RGB(1, 2, 3); }));
   EXPECT_TRUE(rightClick().fitEnabled);
 }
 
@@ -223,7 +227,7 @@ TEST_F(FrameTest, ComposeToolsAreChosenAndCheckedOnlyInComposeMode) {
       {ID_COMPOSE_TOOL_RADIAL, 4},     {ID_COMPOSE_TOOL_RECTANGLE, 5},     {ID_COMPOSE_TOOL_ELLIPSE, 6},
       {ID_COMPOSE_TOOL_ADD_RADIAL, 7}, {ID_COMPOSE_TOOL_ADD_RECTANGLE, 8}, {ID_COMPOSE_TOOL_ADD_ELLIPSE, 9},
   };
-  doc->image = MakeImage(4, 3, [](int, int) { return RGB(1, 2, 3); });
+  doc->image.reset(MakeImage(4, 3, [](int, int) { return RGB(1, 2, 3); }));
   frame->SendCommand(ID_COMPOSE_TOOL_VERTICAL);
   EXPECT_EQ(frame->composeTool, 0);  // greyed outside compose mode
 
@@ -363,6 +367,12 @@ TEST_F(FrameTest, AFailedCommandEnablesTheWindowAndRestoresTheCursor) {
       {[&missing] { throw missing; }, FileErrorMessage(missing)},
       {[&full] { throw full; }, FileErrorMessage(full)},
       {[] { throw std::bad_alloc(); }, LoadResString(IDS_OUT_OF_MEMORY)},
+      // No exception's own English reaches the user.
+      {[] { std::vector<int>().reserve(std::size_t(-1)); }, LoadResString(IDS_OUT_OF_MEMORY)},
+      {[] { throw std::runtime_error("boom"); }, LoadResString(IDS_OUT_OF_MEMORY)},
+      {[] { throw 42; }, LoadResString(IDS_OUT_OF_MEMORY)},
+      {[] { throw std::filesystem::filesystem_error("remove", "/tmp/pmx_temp_5.tmp", std::error_code(EACCES, std::generic_category())); },
+       FileErrorMessage(CFileException(CFileException::generic, "/tmp/pmx_temp_5.tmp"))},
   };
   for (const Case& c : cases) {
     messages.messages.clear();
@@ -387,7 +397,7 @@ TEST_F(FrameTest, AFailedCommandEnablesTheWindowAndRestoresTheCursor) {
 TEST_F(FrameTest, NeitherEnterNorEscInABarBecomesACommand) {
   Build();
   ShowFrame();
-  doc->image = MakeImage(4, 3, [](int, int) { return RGB(1, 2, 3); });
+  doc->image.reset(MakeImage(4, 3, [](int, int) { return RGB(1, 2, 3); }));
   frame->InsertHistoryItem("ファイルを開く（a.png）", 0);
   frame->SelectHistoryItem(0);
   QWidget* statusBar = Bar(*frame, IDD_STATUS_BAR);

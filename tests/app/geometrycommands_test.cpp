@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <functional>
 
+#include "filters/tone/geometrycommands.h"
 #include "platform/core/progress.h"
 #include "res/resource.h"
 #include "res/strings.h"
@@ -12,8 +13,6 @@
 #include "tests/support/recording_frame.h"
 
 namespace {
-
-using Handler = void (CLumivaneDoc::*)();
 
 // Where the result's pixel (x, y) comes from in the w x h picture; y
 // counts from the top, as the fixture pictures do.
@@ -48,31 +47,31 @@ class GeometryCommandsTest : public DocTest {
 
 TEST_F(GeometryCommandsTest, SameSizeCommandsRearrangeThePixels) {
   const Rearrangement cases[] = {
-      {"水平方向に反転", &CLumivaneDoc::OnEditFlipHorizontal,
+      {"水平方向に反転", FamilyHandler(&CGeometryCommands::OnEditFlipHorizontal),
        [](int x, int y, int w, int) {
          return From{w - 1 - x, y};
        }},
-      {"垂直方向に反転", &CLumivaneDoc::OnEditFlipVertical,
+      {"垂直方向に反転", FamilyHandler(&CGeometryCommands::OnEditFlipVertical),
        [](int x, int y, int, int h) {
          return From{x, h - 1 - y};
        }},
-      {"水平・垂直に反転", &CLumivaneDoc::OnEditFlipBoth,
+      {"水平・垂直に反転", FamilyHandler(&CGeometryCommands::OnEditFlipBoth),
        [](int x, int y, int w, int h) {
          return From{w - 1 - x, h - 1 - y};
        }},
-      {"180度回転", &CLumivaneDoc::OnEditRotate180,
+      {"180度回転", FamilyHandler(&CGeometryCommands::OnEditRotate180),
        [](int x, int y, int w, int h) {
          return From{w - 1 - x, h - 1 - y};
        }},
-      {"水平に半分を反転", &CLumivaneDoc::OnEditHalfFlipHorizontal,
+      {"水平に半分を反転", FamilyHandler(&CGeometryCommands::OnEditHalfFlipHorizontal),
        [](int x, int y, int w, int h) {
          return Kept(x, y, h) ? From{x, y} : From{w - 1 - x, y};
        }},
-      {"垂直に半分を反転", &CLumivaneDoc::OnEditHalfFlipVertical,
+      {"垂直に半分を反転", FamilyHandler(&CGeometryCommands::OnEditHalfFlipVertical),
        [](int x, int y, int, int h) {
          return Kept(x, y, h) ? From{x, y} : From{x, h - 1 - y};
        }},
-      {"水平・垂直に半分を反転", &CLumivaneDoc::OnEditHalfFlipBoth,
+      {"水平・垂直に半分を反転", FamilyHandler(&CGeometryCommands::OnEditHalfFlipBoth),
        [](int x, int y, int w, int h) {
          return Kept(x, y, h) ? From{x, y} : From{w - 1 - x, h - 1 - y};
        }},
@@ -86,7 +85,7 @@ TEST_F(GeometryCommandsTest, SameSizeCommandsRearrangeThePixels) {
     const int before = doc->lastSnapshot;
     {
       RecordingFrame progress;
-      (doc.get()->*c.handler)();
+      c.handler(*doc);
       EXPECT_EQ(progress.rangeLower, 0);
       EXPECT_EQ(progress.rangeUpper, 2 * kH);
       EXPECT_EQ(progress.RowSteps(), 2 * kH);  // the method's rows and the snapshot's
@@ -107,12 +106,12 @@ TEST_F(GeometryCommandsTest, SameSizeCommandsRearrangeThePixels) {
 TEST_F(GeometryCommandsTest, QuarterTurnsSwapTheSizeAndRefitTheView) {
   const Rearrangement cases[] = {
       // Clockwise: the top-left corner goes to the top right.
-      {"時計回りに90度回転", &CLumivaneDoc::OnEditRotate90CW,
+      {"時計回りに90度回転", FamilyHandler(&CGeometryCommands::OnEditRotate90CW),
        [](int x, int y, int, int h) {
          return From{y, h - 1 - x};
        }},
       // Counter-clockwise: the top-left corner goes to the bottom left.
-      {"反時計回りに90度回転", &CLumivaneDoc::OnEditRotate90CCW,
+      {"反時計回りに90度回転", FamilyHandler(&CGeometryCommands::OnEditRotate90CCW),
        [](int x, int y, int w, int) {
          return From{w - 1 - y, x};
        }},
@@ -123,7 +122,7 @@ TEST_F(GeometryCommandsTest, QuarterTurnsSwapTheSizeAndRefitTheView) {
     OpenPicture(kW, kH, kSeed);
     {
       RecordingFrame progress;
-      (doc.get()->*c.handler)();
+      c.handler(*doc);
       EXPECT_EQ(progress.rangeUpper, kW + kH);
       // One step per new row in the method and in the snapshot.
       EXPECT_EQ(progress.RowSteps(), 2 * kW);
@@ -144,14 +143,14 @@ TEST_F(GeometryCommandsTest, QuarterTurnsSwapTheSizeAndRefitTheView) {
 TEST_F(GeometryCommandsTest, QuarterTurnsUndoneComeBackWithTheirSize) {
   OpenPicture(5, 3, kSeed);
   const std::vector<BYTE> opened = CurrentPlane(*doc->image);
-  doc->OnEditRotate90CW();
-  doc->OnEditRotate90CW();
+  doc->Commands<CGeometryCommands>()->OnEditRotate90CW();
+  doc->Commands<CGeometryCommands>()->OnEditRotate90CW();
   EXPECT_EQ(doc->image->width, 5);
   EXPECT_EQ(doc->image->height, 3);
   doc->OnEditUndoStep();
   EXPECT_EQ(doc->image->width, 3);
   EXPECT_EQ(doc->image->height, 5);
-  doc->OnEditRotate90CCW();
+  doc->Commands<CGeometryCommands>()->OnEditRotate90CCW();
   EXPECT_EQ(CurrentPlane(*doc->image), opened);
   EXPECT_EQ(History(),
             (std::vector<std::string>{"ファイルを開く（picture.bmp）", "時計回りに90度回転", "反時計回りに90度回転"}));
@@ -163,7 +162,7 @@ TEST_F(GeometryCommandsTest, AtOneToOneTheScrollRangeFollowsTheTurnedImage) {
   view->UpdateZoom();
   view->UpdateScrollSizes();
   ASSERT_GT(view->horizontalScrollBar()->maximum(), 0);
-  doc->OnEditRotate90CCW();
+  doc->Commands<CGeometryCommands>()->OnEditRotate90CCW();
   EXPECT_EQ(view->zoom, 1.0f);
   EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0);
   EXPECT_EQ(view->verticalScrollBar()->maximum(), 2000 - view->viewport()->height());
@@ -172,7 +171,7 @@ TEST_F(GeometryCommandsTest, AtOneToOneTheScrollRangeFollowsTheTurnedImage) {
 // The turned plane is allocated before anything changes; when that fails
 // the user is told, and the image, its size and the history stay as they were.
 TEST_F(GeometryCommandsTest, ATurnThatCannotAllocateLeavesEverythingAsItWas) {
-  for (const Handler turn : {&CLumivaneDoc::OnEditRotate90CW, &CLumivaneDoc::OnEditRotate90CCW}) {
+  for (const Handler turn : {FamilyHandler(&CGeometryCommands::OnEditRotate90CW), FamilyHandler(&CGeometryCommands::OnEditRotate90CCW)}) {
     OpenPicture(40, 3, kSeed);
     const std::vector<BYTE> opened = CurrentPlane(*doc->image);
     const std::vector<std::string> history = History();
@@ -181,7 +180,7 @@ TEST_F(GeometryCommandsTest, ATurnThatCannotAllocateLeavesEverythingAsItWas) {
     {
       // The turned plane (40 rows of 3 pixels) is larger than the image's.
       FailingArrayNew failing(std::size_t(Stride24(3)) * 40);
-      (doc.get()->*turn)();
+      turn(*doc);
     }
     EXPECT_EQ(messages.messages, std::vector<std::string>{LoadResString(IDS_OUT_OF_MEMORY)});
     EXPECT_EQ(doc->image->width, 40);

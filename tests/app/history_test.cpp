@@ -179,8 +179,7 @@ TEST_F(HistoryTest, TheHighlightStaysOnTheShownStep) {
 // as a new image; undo and redo are greyed and refuse when reached.
 TEST_F(HistoryTest, WithoutAnImageAJumpRestoresTheStep) {
   ThreeSteps();
-  delete doc->image;
-  doc->image = nullptr;
+  doc->image.reset();
   EXPECT_FALSE(Enabled(ID_EDIT_UNDO_STEP));
   EXPECT_FALSE(Enabled(ID_EDIT_REDO_STEP));
   frame->SelectHistoryItem(2);
@@ -243,7 +242,7 @@ TEST_F(HistoryTest, AnUnwritableSnapshotRecordsNoStep) {
   const std::vector<BYTE> before = CurrentPlane(*doc->image);
   messages.messages.clear();
 
-  EXPECT_FALSE(RunCommandWork([this] { doc->RecordStep("二", doc->image); }));
+  EXPECT_FALSE(RunCommandWork([this] { doc->RecordStep("二", doc->image.get()); }));
   ASSERT_EQ(messages.messages.size(), 1u);
   EXPECT_NE(messages.messages[0].find(SnapshotPath(2)), std::string::npos) << messages.messages[0];
   EXPECT_EQ(doc->lastSnapshot, 1);

@@ -8,6 +8,7 @@
 #include <QtTest/QTest>
 
 #include "app/busyscope.h"
+#include "app/planecommands.h"
 #include "platform/core/uihooks.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/profile.h"
@@ -50,8 +51,7 @@ class PlaneCommandTest : public DocTest {
   // (an empty function: no such plane).
   CPmImage& UseImage(int width, int height, const PixelFn& base, const PixelFn& over = {},
                      const PixelFn& mask = {}) {
-    delete doc->image;
-    doc->image = new CPmImage();
+    doc->image.reset(new CPmImage());
     CPmImage& image = *doc->image;
     image.width = width;
     image.height = height;
@@ -234,9 +234,9 @@ TEST_F(PlaneCommandTest, NoKeySendsCommandOne) {
 
 TEST_F(PlaneCommandTest, AddedPictureGoesIntoTheBasePlaneOfANewImage) {
   OpenPicture(4, 4, 1);
-  const CPmImage* old = doc->image;
+  const CPmImage* old = doc->image.get();
   view->displayMode = 4;
-  doc->AddImageFile(WriteBmp("added.bmp", 3, 2, 7));
+  doc->Commands<CPlaneCommands>()->AddImageFile(WriteBmp("added.bmp", 3, 2, 7));
   ASSERT_NE(doc->image, nullptr);
   const CPmImage& image = *doc->image;
   EXPECT_NE(&image, old);
@@ -264,14 +264,14 @@ TEST_F(PlaneCommandTest, AFileThatCannotBeAddedLeavesTheImageAsItWas) {
       {"8 bits", grey, kUnsupported},
   };
   OpenPicture(4, 4, 1);
-  const CPmImage* old = doc->image;
+  const CPmImage* old = doc->image.get();
   const std::vector<BYTE> before = CurrentPlane(*old);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     messages.messages.clear();
-    doc->AddImageFile(c.path);
+    doc->Commands<CPlaneCommands>()->AddImageFile(c.path);
     EXPECT_EQ(messages.messages, std::vector<std::string>{c.message});
-    EXPECT_EQ(doc->image, old);
+    EXPECT_EQ(doc->image.get(), old);
     EXPECT_EQ(CurrentPlane(*doc->image), before);
   }
 }
@@ -279,14 +279,14 @@ TEST_F(PlaneCommandTest, AFileThatCannotBeAddedLeavesTheImageAsItWas) {
 TEST_F(PlaneCommandTest, TheFileCommandsOfferBmpAndJpegFilesAndCancelChangesNothing) {
   OpenPicture(4, 4, 1);
   doc->image->Backup();
-  const CPmImage* old = doc->image;
+  const CPmImage* old = doc->image.get();
   const QStringList expected = CancelFileDialog([&] { Run(ID_FILE_ADD_IMAGE); });
   ASSERT_EQ(expected.size(), 2);
   EXPECT_TRUE(expected[0].startsWith(QStringLiteral("bmpファイル(*.bmp)")));
   EXPECT_TRUE(expected[1].startsWith(QStringLiteral("jpgファイル(*.jpg)")));
   EXPECT_EQ(CancelFileDialog([&] { Run(ID_FILE_LOAD_MASK); }), expected);
   EXPECT_EQ(CancelFileDialog([&] { Run(ID_FILE_LOAD_OVER); }), expected);
-  EXPECT_EQ(doc->image, old);
+  EXPECT_EQ(doc->image.get(), old);
   EXPECT_TRUE(doc->image->IsOverEmpty());
   EXPECT_TRUE(doc->image->IsMaskEmpty());
   EXPECT_TRUE(messages.messages.empty());
@@ -296,12 +296,12 @@ TEST_F(PlaneCommandTest, TheFileCommandsOfferBmpAndJpegFilesAndCancelChangesNoth
 
 TEST_F(PlaneCommandTest, LoadedPlanesAreShownOnTheirOwn) {
   CPmImage& image = UseImage(3, 2, [](int, int) { return Grey(1); });
-  doc->LoadMaskFile(sandbox.Write("mask.bmp", BmpBytes(3, 2, 8, [](int x, int y) { return Grey(BYTE(10 * x + y)); })));
+  doc->Commands<CPlaneCommands>()->LoadMaskFile(sandbox.Write("mask.bmp", BmpBytes(3, 2, 8, [](int x, int y) { return Grey(BYTE(10 * x + y)); })));
   EXPECT_EQ(PlaneBytes(image, image.maskPixels), PlaneOf(3, 2, [](int x, int y) { return Grey(BYTE(10 * x + y)); }));
   EXPECT_EQ(view->displayMode, 3);
   EXPECT_TRUE(FrameIsIdle());
 
-  doc->LoadOverFile(WriteBmp("over.bmp", 3, 2, 4));
+  doc->Commands<CPlaneCommands>()->LoadOverFile(WriteBmp("over.bmp", 3, 2, 4));
   EXPECT_EQ(PlaneBytes(image, image.overPixels), PlaneOf(3, 2, [](int x, int y) { return Pattern(x, y, 4); }));
   EXPECT_EQ(view->displayMode, 2);
   EXPECT_TRUE(FrameIsIdle());
@@ -317,8 +317,8 @@ TEST_F(PlaneCommandTest, AnUnreadablePlaneFileIsReportedAndChangesNothing) {
     shown.push_back(frame->IsBusy() ? "busy: " + text : text);
     return IDOK;
   });
-  doc->LoadMaskFile(sandbox.File("missing.bmp"));
-  doc->LoadOverFile(sandbox.File("missing.bmp"));
+  doc->Commands<CPlaneCommands>()->LoadMaskFile(sandbox.File("missing.bmp"));
+  doc->Commands<CPlaneCommands>()->LoadOverFile(sandbox.File("missing.bmp"));
   EXPECT_EQ(shown, std::vector<std::string>({kOpenFailed, kOpenFailed}));
   EXPECT_TRUE(image.IsMaskEmpty());
   EXPECT_TRUE(image.IsOverEmpty());
@@ -334,7 +334,7 @@ TEST_F(PlaneCommandTest, NewBlankPictureHasTheFillDialogsSizeAndColour) {
   doc->fillSizeEnabled = FALSE;
   bool sizeEnabled = false;
   const int result = RunWithModal([&] {
-    doc->OnFileNewBlank();
+    doc->Commands<CPlaneCommands>()->OnFileNewBlank();
     return 0;
   }, [&](CDialog& d) {
     sizeEnabled = d.GetDlgItem(IDC_VALUE1)->IsWindowEnabled() && d.GetDlgItem(IDC_VALUE2)->IsWindowEnabled();
@@ -359,14 +359,14 @@ TEST_F(PlaneCommandTest, NewBlankPictureHasTheFillDialogsSizeAndColour) {
 
 TEST_F(PlaneCommandTest, CancellingTheNewBlankPictureKeepsTheImage) {
   OpenPicture(4, 4, 1);
-  const CPmImage* old = doc->image;
+  const CPmImage* old = doc->image.get();
   const std::vector<BYTE> before = CurrentPlane(*old);
   view->displayMode = 4;
   RunWithModal([&] {
-    doc->OnFileNewBlank();
+    doc->Commands<CPlaneCommands>()->OnFileNewBlank();
     return 0;
   }, [](CDialog& d) { QTest::mouseClick(d.GetDlgItem(IDCANCEL)->GetWidget(), Qt::LeftButton); });
-  EXPECT_EQ(doc->image, old);
+  EXPECT_EQ(doc->image.get(), old);
   EXPECT_EQ(CurrentPlane(*doc->image), before);
   EXPECT_EQ(view->displayMode, 4);
   EXPECT_TRUE(Enabled(ID_COMPOSE_MODE));

@@ -6,7 +6,9 @@
 #include <functional>
 #include <optional>
 
+#include "filters/tone/printcommands.h"
 #include "filters/tone/reducedimagedlg.h"
+#include "filters/tone/sizecommands.h"
 #include "filters/tone/sizedlg.h"
 #include "filters/tone/twocolordlg.h"
 #include "platform/core/progress.h"
@@ -20,7 +22,6 @@
 
 namespace {
 
-using Handler = void (CLumivaneDoc::*)();
 constexpr Rgb8 kWhite{255, 255, 255};
 constexpr Rgb8 kBlack{0, 0, 0};
 
@@ -33,7 +34,7 @@ class PrintCommandsTest : public DocTest {
   void RunWithDialog(Handler handler, const std::function<void(CDialog&)>& script) {
     RunWithModal(
         [&] {
-          (doc.get()->*handler)();
+          handler(*doc);
           return 0;
         },
         script);
@@ -58,19 +59,19 @@ TEST_F(PrintCommandsTest, LooksWithoutDialogStepTheirRange) {
     Rgb8 grey;
     std::function<std::vector<BYTE>()> expected;
   } cases[] = {
-      {&CLumivaneDoc::OnFilterPrintMonoOrdered, "モノクロの印刷物（組織的）", 2, 12, {128, 128, 128},
+      {FamilyHandler(&CPrintCommands::OnFilterPrintMonoOrdered), "モノクロの印刷物（組織的）", 2, 12, {128, 128, 128},
        [] { return Checker(6, 6, kWhite, kBlack); }},
-      {&CLumivaneDoc::OnFilterPrintColorOrdered, "カラーの印刷物（組織的）", 2, 12, {128, 128, 128},
+      {FamilyHandler(&CPrintCommands::OnFilterPrintColorOrdered), "カラーの印刷物（組織的）", 2, 12, {128, 128, 128},
        [] { return Checker(6, 6, kWhite, kBlack); }},
       // Luminance 63: every pixel black, the frame too.
-      {&CLumivaneDoc::OnFilterPrintMonoDiffusion, "モノクロの印刷物（誤差拡散）", 2, 8, {63, 63, 63},
+      {FamilyHandler(&CPrintCommands::OnFilterPrintMonoDiffusion), "モノクロの印刷物（誤差拡散）", 2, 8, {63, 63, 63},
        [] { return PlaneOf(6, 6, [](int, int) { return kBlack; }); }},
-      {&CLumivaneDoc::OnFilterPrintColorDiffusion, "カラーの印刷物（誤差拡散）", 4, 12, {63, 63, 63},
+      {FamilyHandler(&CPrintCommands::OnFilterPrintColorDiffusion), "カラーの印刷物（誤差拡散）", 4, 12, {63, 63, 63},
        [] { return PlaneOf(6, 6, [](int, int) { return kBlack; }); }},
       // Grey 128 stays grey 128 under three levels.
-      {&CLumivaneDoc::OnFilterPrintColorThreeLevel, "カラーの印刷物（３値化）", 4, 12, {128, 128, 128},
+      {FamilyHandler(&CPrintCommands::OnFilterPrintColorThreeLevel), "カラーの印刷物（３値化）", 4, 12, {128, 128, 128},
        [] { return PlaneOf(6, 6, [](int, int) { return Rgb8{128, 128, 128}; }); }},
-      {&CLumivaneDoc::OnFilterPrintMonoThreeLevel, "モノクロの印刷物（３値化）", 2, 8, {128, 128, 128},
+      {FamilyHandler(&CPrintCommands::OnFilterPrintMonoThreeLevel), "モノクロの印刷物（３値化）", 2, 8, {128, 128, 128},
        [] { return PlaneOf(6, 6, [](int, int) { return Rgb8{128, 128, 128}; }); }},
   };
   for (const auto& c : cases) {
@@ -78,7 +79,7 @@ TEST_F(PrintCommandsTest, LooksWithoutDialogStepTheirRange) {
     OpenSolid(6, 6, c.grey);
     {
       RecordingFrame progress;
-      (doc.get()->*c.handler)();
+      c.handler(*doc);
       EXPECT_EQ(progress.rangeUpper, c.rangeTimes * 6);
       EXPECT_EQ(progress.RowSteps(), c.rowSteps);
     }
@@ -92,14 +93,14 @@ TEST_F(PrintCommandsTest, LooksWithoutDialogStepTheirRange) {
 TEST_F(PrintCommandsTest, SingleColourLooksPromptForTheirInk) {
   OpenSolid(4, 4, {128, 128, 128});
   AnswerColourDialog(RGB(200, 40, 9));
-  doc->OnFilterPrintSingleOrdered();
+  doc->Commands<CPrintCommands>()->OnFilterPrintSingleOrdered();
   EXPECT_EQ(AppProfile().GetProfileInt("color", "soshiki_color", -1), int(RGB(200, 40, 9)));
   EXPECT_EQ(CurrentPlane(*doc->image), Checker(4, 4, kWhite, Rgb8{200, 40, 9}));
   EXPECT_EQ(History().back(), "単一色の印刷物（組織的）");
   // Cancel: no step, the entry as it was.
   const std::vector<std::string> history = History();
   AnswerColourDialog(std::nullopt);
-  doc->OnFilterPrintSingleDiffusion();
+  doc->Commands<CPrintCommands>()->OnFilterPrintSingleDiffusion();
   EXPECT_EQ(History(), history);
   EXPECT_EQ(AppProfile().GetProfileInt("color", "gosakakusan_color", -1), -1);
   EXPECT_TRUE(FrameIsIdle());
@@ -109,7 +110,7 @@ TEST_F(PrintCommandsTest, TwoColourLooksTakeColourTwoAsTheDarkInk) {
   AppProfile().WriteProfileInt("color", "ColorGra1", int(RGB(250, 230, 140)));
   AppProfile().WriteProfileInt("color", "ColorGra2", int(RGB(10, 60, 120)));
   OpenSolid(4, 4, {128, 128, 128});
-  RunWithDialog(&CLumivaneDoc::OnFilterPrintTwoColorOrdered, [](CDialog& d) {
+  RunWithDialog(FamilyHandler(&CPrintCommands::OnFilterPrintTwoColorOrdered), [](CDialog& d) {
     EXPECT_EQ(d.windowTitle().toStdString(), "２色の印刷物（組織的）");
     Click(d, IDOK);
   });
@@ -118,7 +119,7 @@ TEST_F(PrintCommandsTest, TwoColourLooksTakeColourTwoAsTheDarkInk) {
   EXPECT_TRUE(FrameIsIdle());
   // Cancel changes nothing and leaves the window usable.
   const std::vector<std::string> history = History();
-  RunWithDialog(&CLumivaneDoc::OnFilterPrintTwoColorThreeLevel, [](CDialog& d) { Click(d, IDCANCEL); });
+  RunWithDialog(FamilyHandler(&CPrintCommands::OnFilterPrintTwoColorThreeLevel), [](CDialog& d) { Click(d, IDCANCEL); });
   EXPECT_EQ(History(), history);
   EXPECT_TRUE(FrameIsIdle());
 }
@@ -127,7 +128,7 @@ TEST_F(PrintCommandsTest, TwoColourFilterBlendsWhiteAndBlueByDefault) {
   doc->OpenImageFile(sandbox.Write("halves.bmp", BmpBytes(4, 2, 24, [](int x, int) { return x < 2 ? kWhite : kBlack; })));
   {
     RecordingFrame progress;
-    RunWithDialog(&CLumivaneDoc::OnFilterColorTwoColors, [](CDialog& d) { Click(d, IDOK); });
+    RunWithDialog(FamilyHandler(&CPrintCommands::OnFilterColorTwoColors), [](CDialog& d) { Click(d, IDOK); });
     EXPECT_EQ(progress.rangeUpper, 4);
   }
   SetProgressFrame(frame);
@@ -140,7 +141,7 @@ TEST_F(PrintCommandsTest, ResizeAndUndo) {
   OpenPicture(4, 2, kSeed);
   {
     RecordingFrame progress;
-    RunWithDialog(&CLumivaneDoc::OnEditResize, [](CDialog& d) {
+    RunWithDialog(FamilyHandler(&CSizeCommands::OnEditResize), [](CDialog& d) {
       auto& r = static_cast<CResizeDlg&>(d);
       r.CheckDlgButton(IDC_KEEP_ASPECT, BST_UNCHECKED);
       r.interpolationCombo.SetCurSel(0);
@@ -166,7 +167,7 @@ TEST_F(PrintCommandsTest, FineShrinkLeavesOutTheIgnoreColourOnlyWhenChecked) {
   auto picture = [](int x, int) { return x == 4 ? kWhite : Rgb8{30, 60, 90}; };
   for (bool checked : {false, true}) {
     doc->OpenImageFile(sandbox.Write("shrink.bmp", BmpBytes(7, 2, 24, picture)));
-    RunWithDialog(&CLumivaneDoc::OnEditFineShrink, [checked](CDialog& d) {
+    RunWithDialog(FamilyHandler(&CSizeCommands::OnEditFineShrink), [checked](CDialog& d) {
       d.CheckDlgButton(IDC_KEEP_ASPECT, BST_UNCHECKED);
       d.CheckDlgButton(IDC_IGNORE_COLOR, checked ? BST_CHECKED : BST_UNCHECKED);
       d.SetDlgItemText(IDC_WIDTH, "2");
@@ -187,7 +188,7 @@ TEST_F(PrintCommandsTest, AResizeThatCannotAllocateLeavesEverythingAsItWas) {
   messages.messages.clear();
   {
     FailingArrayNew failing(std::size_t(Stride24(3000)) * 2000);
-    RunWithDialog(&CLumivaneDoc::OnEditResize, [](CDialog& d) {
+    RunWithDialog(FamilyHandler(&CSizeCommands::OnEditResize), [](CDialog& d) {
       d.SetDlgItemText(IDC_WIDTH, "3000");
       EXPECT_EQ(d.GetDlgItemText(IDC_HEIGHT), "1500");
       d.SetDlgItemText(IDC_HEIGHT, "2000");
@@ -206,7 +207,7 @@ TEST_F(PrintCommandsTest, TilingsAskForTheDivisorWithinTheImage) {
   OpenPicture(12, 8, kSeed);
   {
     RecordingFrame progress;
-    RunWithDialog(&CLumivaneDoc::OnEditReducedImageKaleidoscope, [](CDialog& d) {
+    RunWithDialog(FamilyHandler(&CSizeCommands::OnEditReducedImageKaleidoscope), [](CDialog& d) {
       EXPECT_EQ(d.windowTitle().toStdString(), "縮小画像（万華鏡）");
       auto& r = static_cast<CReducedImageDlg&>(d);
       EXPECT_EQ(r.slider1.GetRangeMax(), 8);
@@ -224,7 +225,7 @@ TEST_F(PrintCommandsTest, TilingsAskForTheDivisorWithinTheImage) {
   OpenPicture(5, 1, kSeed);
   const std::vector<std::string> history = History();
   messages.messages.clear();
-  doc->OnEditReducedImageWoven();
+  doc->Commands<CSizeCommands>()->OnEditReducedImageWoven();
   EXPECT_EQ(messages.messages.size(), 1u);
   EXPECT_EQ(History(), history);
   EXPECT_TRUE(FrameIsIdle());

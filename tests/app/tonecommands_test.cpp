@@ -150,8 +150,7 @@ TEST_F(ToneCommandTest, TheMenuItemsFollowTheImageAndComposeMode) {
 }
 
 TEST_F(ToneCommandTest, WithoutAnImageNoHandlerShowsADialogOrMakesAStep) {
-  delete doc->image;
-  doc->image = nullptr;
+  doc->image.reset();
   for (int id : kToneCommands) EXPECT_FALSE(Enabled(id)) << id;
   int dialogs = 0;
   QTimer closer;
@@ -172,12 +171,12 @@ TEST_F(ToneCommandTest, WithoutAnImageNoHandlerShowsADialogOrMakesAStep) {
 }
 
 TEST_F(ToneCommandTest, TheFillKeepsItsDialogAndTakesTheStoredColourEachTime) {
-  const CFillDlg* dialog = &doc->fillDlg;
+  const CFillDlg* dialog = doc->fillDlg.get();
   AppProfile().WriteProfileInt("color", "NewSolid", int(RGB(1, 2, 3)));
   Send(ID_EDIT_FILL, Answer({}));
   AppProfile().WriteProfileInt("color", "NewSolid", int(RGB(200, 100, 0)));
   Send(ID_EDIT_FILL, Answer({}));
-  EXPECT_EQ(&doc->fillDlg, dialog);
+  EXPECT_EQ(doc->fillDlg.get(), dialog);
   EXPECT_EQ(History(), std::vector<std::string>({kOpened, "塗りつぶし", "塗りつぶし"}));
   EXPECT_EQ(CurrentPlane(*doc->image), PlaneOf(kWidth, kHeight, [](int, int) { return Rgb8{200, 100, 0}; }));
   EXPECT_EQ(SnapshotPlane(1), PlaneOf(kWidth, kHeight, [](int, int) { return Rgb8{1, 2, 3}; }));

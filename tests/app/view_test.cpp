@@ -43,8 +43,7 @@ class ViewTest : public ::testing::Test {
   }
 
   void ShowImage(CPmImage* image) {
-    delete doc->image;
-    doc->image = image;
+    doc->image.reset(image);
     view->UpdateZoom();
     view->UpdateScrollSizes();
     view->displayMode = 4;
@@ -163,7 +162,7 @@ TEST_F(ViewTest, EachDisplayModeDrawsItsPlaneOrOnlyGrey) {
   Build();
   SetClientSize(100, 60);
   ShowImage(MakeImage(40, 30, Pattern));
-  CPmImage* image = doc->image;
+  CPmImage* image = doc->image.get();
   image->Backup();  // the base plane: a copy of the image
   for (BYTE* p = image->basePixels; p < image->basePixels + image->PlaneSize(); ++p) *p = BYTE(255 - *p);
   struct Case {
@@ -184,8 +183,7 @@ TEST_F(ViewTest, EachDisplayModeDrawsItsPlaneOrOnlyGrey) {
     EXPECT_EQ(Drawn()->GetPixel(0, 0), c.atOrigin) << "mode " << c.mode;
     EXPECT_EQ(Drawn()->GetPixel(99, 0), kGrey) << "mode " << c.mode;
   }
-  delete doc->image;
-  doc->image = nullptr;
+  doc->image.reset();
   view->displayMode = 4;
   EXPECT_EQ(Drawn()->GetPixel(0, 0), kGrey);
   EXPECT_EQ(view->GetImageRect(), CRect());

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "res/resource_tone.h"
 #include "tests/ui/tone_dialog_fixture.h"
 
 namespace {

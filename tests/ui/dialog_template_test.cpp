@@ -8,6 +8,7 @@
 
 #include "platform/ui/dialog.h"
 #include "res/dialogs.h"
+#include "res/resource_mosaic.h"
 
 TEST(DialogTemplates, LookupByIdAndConsistency) {
   struct Case {

@@ -507,6 +507,31 @@ TEST(DialogControls, BlackFrameStaticShowsWhatIsDrawnIntoIt) {
   EXPECT_EQ(none->GetPixel(0, 0), CLR_INVALID);
 }
 
+// The exchange, item texts, numbers and checks of an id the template lacks
+// are reported; GetDlgItem and DDX_Control only ask, and are not.
+TEST(DialogControls, UsesOfAControlTheTemplateLacksAreReported) {
+  std::vector<std::pair<int, int>> missing;
+  SetMissingControlHook([&missing](int dialogId, int controlId) { missing.emplace_back(dialogId, controlId); });
+  KitDlg dialog(kNoDefaultTemplate);  // its exchange names controls of the kit template
+  ASSERT_TRUE(dialog.Create());
+  const std::vector<std::pair<int, int>> fromExchange = missing;
+  missing.clear();
+  CWnd bound;
+  CDataExchange exchange(&dialog, FALSE);
+  DDX_Control(&exchange, IDC_T_FRAME, bound);
+  EXPECT_EQ(dialog.GetDlgItem(IDC_T_CHECK), nullptr);
+  EXPECT_TRUE(missing.empty());
+  dialog.SetDlgItemText(4711, "x");
+  dialog.GetDlgItemText(4712);
+  dialog.CheckDlgButton(4713, BST_CHECKED);
+  dialog.IsDlgButtonChecked(4714);
+  SetMissingControlHook(nullptr);
+  const std::vector<std::pair<int, int>> expectedExchange = {
+      {9002, IDC_T_CHECK}, {9002, IDC_T_R1}, {9002, IDC_T_S1}, {9002, IDC_T_SLIDER}, {9002, IDC_T_COMBO}};
+  EXPECT_EQ(fromExchange, expectedExchange);
+  EXPECT_EQ(missing, (std::vector<std::pair<int, int>>{{9002, 4711}, {9002, 4712}, {9002, 4713}, {9002, 4714}}));
+}
+
 // Every modal dialog asks for a title bar with the close box only: the
 // buttons named exactly (no platform defaults added), no minimise,
 // maximise or help button. Qt adds the window menu to the close box by

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "platform/ui/profile.h"
+#include "res/resource_tone.h"
 #include "tests/support/message_recorder.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/dialog_driver.h"

@@ -3,6 +3,7 @@
 // that shows the levels mapping's bytes.
 #include "filters/tone/histogramdlg.h"
 
+#include "res/resource_tone.h"
 #include "tests/ui/tone_dialog_fixture.h"
 
 namespace {

@@ -108,6 +108,7 @@ class PreviewDlgTest : public testing::Test {
 
   void UseImage(int width, int height) {
     SetSize(image_, width, height);
+    delete[] image_.pixels;  // a test may show several pictures
     image_.pixels = MakePlane(image_, [](int x, int r, int c) { return c == 0 ? x : c == 1 ? r : 7; });
     SetPreviewImageSource([this] { return &image_; });
   }

@@ -20,12 +20,14 @@ class SingleHueDlgTest : public testing::Test {
 
   void UseImage(int width, int height) {
     SetSize(image_, width, height);
+    delete[] image_.pixels;  // a test may show several pictures
     image_.pixels = MakePlane(image_, [](int x, int r, int c) { return (x * 37 + r * 11 + c * 90) % 256; });
     SetPreviewImageSource([this] { return &image_; });
   }
 
   void UseSolidImage(int width, int height, BYTE blue, BYTE green, BYTE red) {
     SetSize(image_, width, height);
+    delete[] image_.pixels;  // a test may show several pictures
     image_.pixels = SolidPlane(image_, blue, green, red);
     SetPreviewImageSource([this] { return &image_; });
   }

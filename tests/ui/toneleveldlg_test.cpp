@@ -2,6 +2,7 @@
 // read-out, results, and a preview that shows the image method's bytes.
 #include "filters/tone/toneleveldlg.h"
 
+#include "res/resource_tone.h"
 #include "tests/ui/tone_dialog_fixture.h"
 
 namespace {

@@ -1,0 +1,7 @@
+// The mosaic family's dialog and control ids (the shared ones are in
+// res/resource.h).
+#pragma once
+
+#include "res/resource.h"
+
+constexpr int IDD_CIRCLE_MOSAIC = 149;

@@ -1,0 +1,344 @@
+// Every filter and edit command that has a handler, taken from the
+// document's command routing (its own table and every family's), checked
+// against the filter-command template: without an image it opens nothing
+// and makes no step; in compose mode it is greyed; Cancel changes nothing;
+// OK makes exactly one step with the command's history name and progress
+// range and leaves the window usable; and it runs with its dialog's start
+// values on the smallest pictures.
+//
+// A family adds its commands as rows of kRows (history name, what it asks,
+// progress range), not tests: a handled command without a row, or a row
+// without a handler, fails here.
+#include <QApplication>
+#include <QColorDialog>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "platform/ui/dialog.h"
+#include "res/commands.h"
+#include "res/resource_print.h"
+#include "tests/app/doc_fixture.h"
+#include "tests/support/recording_frame.h"
+
+namespace {
+
+const std::string kOpened = "ファイルを開く（picture.bmp）";
+
+// What a command asks before its work.
+enum class Asks {
+  kNothing,  // no-dialog
+  kDialog,   // its own dialog
+  kColour,   // the colour dialog (colour-prompt)
+};
+
+// The upper end of the progress range for a w x h picture.
+using RangeRule = int (*)(int w, int h);
+int TwiceHeight(int, int h) { return 2 * h; }
+int ThriceHeight(int, int h) { return 3 * h; }
+int WidthPlusHeight(int w, int h) { return w + h; }
+int FourTimesHeight(int, int h) { return 4 * h; }
+// Twice the new height after one pixel off the width, the aspect kept.
+int TwiceHeightNarrower(int w, int h) { return 2 * ((w - 1) * h / w); }
+
+// What the user does in a dialog whose OK starts disabled, before OK.
+using BeforeOk = void (*)(CDialog& dialog);
+
+struct Row {
+  int id;
+  const char* name;  // the status text and history entry
+  Asks asks;
+  RangeRule range;
+  bool swapsSize = false;  // the picture's width and height trade places
+  BeforeOk beforeOk = nullptr;
+  // A picture with a side shorter than this is refused with a message,
+  // before any dialog, and no step.
+  int minSide = 1;
+  // The new width of a w-wide picture when the command changes the size
+  // (the height follows with the aspect); null keeps it.
+  int (*newWidth)(int w) = nullptr;
+};
+
+int OneNarrower(int w) { return w - 1; }
+
+// Resize: the width typed again as it stands, which enables OK.
+void RetypeWidth(CDialog& d) { d.SetDlgItemText(IDC_WIDTH, d.GetDlgItemText(IDC_WIDTH)); }
+// Fine shrink: one pixel narrower, the height following with the aspect.
+void TypeNarrower(CDialog& d) { d.SetDlgItemText(IDC_WIDTH, std::to_string(std::stoi(d.GetDlgItemText(IDC_WIDTH)) - 1)); }
+
+// One block per family.
+const Row kRows[] = {
+    // tone: the colour menu and the fill
+    {ID_COLOR_BRIGHTNESS, "明るさ", Asks::kDialog, TwiceHeight},
+    {ID_COLOR_CONTRAST, "コントラスト", Asks::kDialog, TwiceHeight},
+    {ID_COLOR_HUE_SATURATION, "色相・彩度", Asks::kDialog, TwiceHeight},
+    {ID_COLOR_BALANCE, "カラーバランス", Asks::kDialog, TwiceHeight},
+    {ID_COLOR_HISTOGRAM, "ヒストグラム補正", Asks::kDialog, TwiceHeight},
+    {ID_COLOR_GAMMA, "ガンマ補正", Asks::kDialog, TwiceHeight},
+    {ID_COLOR_TWO_TONE, "二階調", Asks::kDialog, TwiceHeight},
+    {ID_COLOR_GRAYSCALE, "グレースケール", Asks::kNothing, TwiceHeight},
+    {ID_COLOR_POSTERIZE, "ポスタリゼーション", Asks::kDialog, TwiceHeight},
+    {ID_COLOR_INVERT, "反転", Asks::kNothing, TwiceHeight},
+    {ID_EDIT_FILL, "塗りつぶし", Asks::kDialog, TwiceHeight},
+    // colour filters
+    {ID_FILTER_COLOR_SINGLE_HUE, "カラーフィルタ（単一色相）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_COLOR_STRIPE_HORIZONTAL, "ストライプ（水平）", Asks::kColour, TwiceHeight},
+    {ID_FILTER_COLOR_STRIPE_VERTICAL, "ストライプ（垂直）", Asks::kColour, TwiceHeight},
+    {ID_FILTER_COLOR_HIGH_DENSITY, "カラーフィルタ（高濃度）", Asks::kColour, TwiceHeight},
+    {ID_FILTER_COLOR_MEDIUM_DENSITY, "カラーフィルタ（中濃度）", Asks::kColour, TwiceHeight},
+    {ID_FILTER_COLOR_LOW_DENSITY, "カラーフィルタ（低濃度）", Asks::kColour, TwiceHeight},
+    // flips, turns and half mirrors
+    {ID_EDIT_FLIP_HORIZONTAL, "水平方向に反転", Asks::kNothing, TwiceHeight},
+    {ID_EDIT_FLIP_VERTICAL, "垂直方向に反転", Asks::kNothing, TwiceHeight},
+    {ID_EDIT_FLIP_BOTH, "水平・垂直に反転", Asks::kNothing, TwiceHeight},
+    {ID_EDIT_ROTATE_90_CW, "時計回りに90度回転", Asks::kNothing, WidthPlusHeight, true},
+    {ID_EDIT_ROTATE_90_CCW, "反時計回りに90度回転", Asks::kNothing, WidthPlusHeight, true},
+    {ID_EDIT_ROTATE_180, "180度回転", Asks::kNothing, TwiceHeight},
+    {ID_EDIT_HALF_FLIP_HORIZONTAL, "水平に半分を反転", Asks::kNothing, TwiceHeight},
+    {ID_EDIT_HALF_FLIP_VERTICAL, "垂直に半分を反転", Asks::kNothing, TwiceHeight},
+    {ID_EDIT_HALF_FLIP_BOTH, "水平・垂直に半分を反転", Asks::kNothing, TwiceHeight},
+    // mosaic
+    {ID_FILTER_MOSAIC_CIRCLE, "円形", Asks::kDialog, ThriceHeight},
+    // print looks and the two-colour filter
+    {ID_FILTER_PRINT_MONO_ORDERED, "モノクロの印刷物（組織的）", Asks::kNothing, TwiceHeight},
+    {ID_FILTER_PRINT_COLOR_ORDERED, "カラーの印刷物（組織的）", Asks::kNothing, TwiceHeight},
+    {ID_FILTER_PRINT_MONO_DIFFUSION, "モノクロの印刷物（誤差拡散）", Asks::kNothing, TwiceHeight},
+    {ID_FILTER_PRINT_COLOR_DIFFUSION, "カラーの印刷物（誤差拡散）", Asks::kNothing, FourTimesHeight},
+    {ID_FILTER_PRINT_COLOR_THREE_LEVEL, "カラーの印刷物（３値化）", Asks::kNothing, FourTimesHeight},
+    {ID_FILTER_PRINT_MONO_THREE_LEVEL, "モノクロの印刷物（３値化）", Asks::kNothing, TwiceHeight},
+    {ID_FILTER_PRINT_SINGLE_ORDERED, "単一色の印刷物（組織的）", Asks::kColour, TwiceHeight},
+    {ID_FILTER_PRINT_SINGLE_DIFFUSION, "単一色の印刷物（誤差拡散）", Asks::kColour, TwiceHeight},
+    {ID_FILTER_PRINT_SINGLE_THREE_LEVEL, "単一色の印刷物（３値化）", Asks::kColour, TwiceHeight},
+    {ID_FILTER_COLOR_TWO_COLORS, "カラーフィルタ（２色指定）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_PRINT_TWO_COLOR_ORDERED, "２色の印刷物（組織的）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_PRINT_TWO_COLOR_DIFFUSION, "２色の印刷物（誤差拡散）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_PRINT_TWO_COLOR_THREE_LEVEL, "２色の印刷物（３値化）", Asks::kDialog, TwiceHeight},
+    // resize, fine shrink and the tilings
+    {ID_EDIT_RESIZE, "拡大・縮小", Asks::kDialog, TwiceHeight, false, RetypeWidth},
+    {ID_EDIT_FINE_SHRINK, "綺麗に縮小", Asks::kDialog, TwiceHeightNarrower, false, TypeNarrower, 2, OneNarrower},
+    {ID_EDIT_REDUCED_IMAGE_WOVEN, "縮小画像（織り込む）", Asks::kDialog, TwiceHeight, false, nullptr, 2},
+    {ID_EDIT_REDUCED_IMAGE_TRANSLUCENT, "縮小画像（半透明）", Asks::kDialog, TwiceHeight, false, nullptr, 2},
+    {ID_EDIT_REDUCED_IMAGE_KALEIDOSCOPE, "縮小画像（万華鏡）", Asks::kDialog, TwiceHeight, false, nullptr, 2},
+};
+
+const Row* FindRow(int id) {
+  for (const Row& row : kRows)
+    if (row.id == id) return &row;
+  return nullptr;
+}
+
+bool IsFilterItem(int id) { return std::find(std::begin(kFilterCommandIds), std::end(kFilterCommandIds), id) != std::end(kFilterCommandIds); }
+
+// Answers every modal window that opens while it lives: the command's
+// dialog by its OK or Cancel button (so that OK validates and exchanges as
+// a click does), the colour dialog by accepting its start colour or
+// rejecting it. Remembers what it saw.
+class ModalAnswerer {
+ public:
+  explicit ModalAnswerer(bool ok, BeforeOk beforeOk = nullptr) {
+    QObject::connect(&timer_, &QTimer::timeout, [this, ok, beforeOk] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (!modal || !modal->isVisible()) return;
+      if (++answers_ > kMostAnswers) {
+        // A dialog that does not end on its button (OK refused with its
+        // start values): recorded, and closed so that the test goes on.
+        seen.push_back(Asks::kNothing);
+        modal->close();
+        return;
+      }
+      if (auto* dialog = dynamic_cast<CDialog*>(modal)) {
+        seen.push_back(Asks::kDialog);
+        if (ok && beforeOk) beforeOk(*dialog);
+        CWnd* button = dialog->GetDlgItem(ok ? IDOK : IDCANCEL);
+        if (button)
+          QTest::mouseClick(button->GetWidget(), Qt::LeftButton);
+        else
+          dialog->done(-1);
+      } else if (auto* colour = qobject_cast<QColorDialog*>(modal)) {
+        seen.push_back(Asks::kColour);
+        if (ok)
+          colour->accept();
+        else
+          colour->reject();
+      } else {
+        seen.push_back(Asks::kNothing);  // anything else ends the test's wait
+        modal->close();
+      }
+    });
+    timer_.start(0);
+  }
+
+  std::vector<Asks> seen;
+
+ private:
+  static constexpr int kMostAnswers = 5;
+  int answers_ = 0;
+  QTimer timer_;
+};
+
+class CommandRegistryTest : public DocTest {
+ protected:
+  // Every id a command's dialog exchanges, reads or writes is in its
+  // template.
+  void SetUp() override {
+    DocTest::SetUp();
+    SetMissingControlHook([](int templateId, int controlId) {
+      ADD_FAILURE() << "dialog " << templateId << " has no control " << controlId;
+    });
+  }
+  void TearDown() override {
+    SetMissingControlHook(nullptr);
+    DocTest::TearDown();
+  }
+
+  // The menu's filter and edit commands that have a handler on the route.
+  std::vector<int> HandledFilterCommands() {
+    std::vector<int> ids;
+    for (int id : doc->ListHandlerIds())
+      if (IsFilterItem(id)) ids.push_back(id);
+    return ids;
+  }
+
+  // Sends the command as the menu does, answering what it opens.
+  std::vector<Asks> Send(int id, bool ok) {
+    const Row* row = FindRow(id);
+    ModalAnswerer answerer(ok, row ? row->beforeOk : nullptr);
+    doc->OnCmdMsg(id, CmdMsg::Execute, nullptr);
+    return answerer.seen;
+  }
+
+  static std::vector<Asks> Expected(const Row& row) {
+    if (row.asks == Asks::kNothing) return {};
+    return {row.asks};
+  }
+};
+
+// The registry and the rows agree, and no command has two handlers on the
+// route (the first would silently hide the second).
+TEST_F(CommandRegistryTest, EveryHandledCommandHasOneHandlerAndARow) {
+  const std::vector<int> all = frame->ListHandlerIds();
+  std::map<int, int> count;
+  for (int id : all) ++count[id];
+  for (const auto& [id, n] : count) EXPECT_EQ(n, 1) << "command " << id << " has " << n << " handlers";
+
+  const std::vector<int> handled = HandledFilterCommands();
+  EXPECT_FALSE(handled.empty());
+  for (int id : handled) EXPECT_NE(FindRow(id), nullptr) << "command " << id << " has no row";
+  for (const Row& row : kRows) EXPECT_TRUE(count.count(row.id)) << row.name << " has no handler";
+}
+
+TEST_F(CommandRegistryTest, WithoutAnImageNothingOpensAndNoStepIsMade) {
+  for (int id : HandledFilterCommands()) {
+    SCOPED_TRACE(FindRow(id) ? FindRow(id)->name : std::to_string(id).c_str());
+    EXPECT_FALSE(Enabled(id));
+    EXPECT_EQ(Send(id, true), std::vector<Asks>{});
+    EXPECT_EQ(doc->image, nullptr);
+    EXPECT_TRUE(History().empty());
+    EXPECT_EQ(doc->lastSnapshot, -1);
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_TRUE(FrameIsIdle());
+  }
+}
+
+TEST_F(CommandRegistryTest, InComposeModeEveryCommandIsGreyed) {
+  OpenPicture(4, 3, 1);
+  for (int id : HandledFilterCommands()) EXPECT_TRUE(Enabled(id)) << id;
+  doc->composeMode = TRUE;
+  for (int id : HandledFilterCommands()) EXPECT_FALSE(Enabled(id)) << id;
+  doc->composeMode = FALSE;
+}
+
+TEST_F(CommandRegistryTest, CancelChangesNothing) {
+  OpenPicture(5, 3, 2);
+  ASSERT_TRUE(ApplyFilterStep("一", 10));
+  doc->OnEditUndoStep();  // a redo step that Cancel must keep
+  const std::vector<BYTE> shown = CurrentPlane(*doc->image);
+  for (int id : HandledFilterCommands()) {
+    const Row* row = FindRow(id);
+    ASSERT_NE(row, nullptr) << id;
+    if (row->asks == Asks::kNothing) continue;
+    SCOPED_TRACE(row->name);
+    EXPECT_EQ(Send(id, false), Expected(*row));
+    EXPECT_EQ(History(), (std::vector<std::string>{kOpened, "一"}));
+    EXPECT_EQ(doc->currentSnapshot, 0);
+    EXPECT_EQ(doc->lastSnapshot, 1);
+    EXPECT_EQ(CurrentPlane(*doc->image), shown);
+    EXPECT_EQ(doc->image->basePixels, nullptr);
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_TRUE(FrameIsIdle());
+  }
+}
+
+TEST_F(CommandRegistryTest, OkMakesOneStepWithItsNameAndProgressRange) {
+  constexpr int kWidth = 5, kHeight = 3;
+  for (int id : HandledFilterCommands()) {
+    const Row* row = FindRow(id);
+    ASSERT_NE(row, nullptr) << id;
+    SCOPED_TRACE(row->name);
+    EndProgram();
+    StartProgram();
+    OpenPicture(kWidth, kHeight, 4);
+    std::vector<Asks> seen;
+    int rangeUpper = -1;
+    std::string status;
+    {
+      RecordingFrame recording;
+      seen = Send(id, true);
+      rangeUpper = recording.rangeUpper;
+      status = recording.status;
+    }
+    SetProgressFrame(frame);
+    EXPECT_EQ(seen, Expected(*row));
+    EXPECT_EQ(History(), (std::vector<std::string>{kOpened, row->name}));
+    EXPECT_EQ(SelectedEntry(), 1);
+    EXPECT_EQ(doc->currentSnapshot, 1);
+    EXPECT_EQ(doc->lastSnapshot, 1);
+    EXPECT_EQ(status, row->name);
+    EXPECT_EQ(rangeUpper, row->range(kWidth, kHeight));
+    EXPECT_EQ(CurrentPlane(*doc->image), SnapshotPlane(1));
+    EXPECT_EQ(doc->image->basePixels, nullptr);
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_TRUE(FrameIsIdle());
+  }
+}
+
+// The smallest pictures, with the main frame's own progress bar and pump:
+// one step each, the size as the command leaves it, nothing reported.
+TEST_F(CommandRegistryTest, EveryCommandRunsOnTheSmallestPictures) {
+  struct Size {
+    int width, height;
+  };
+  for (const Size size : {Size{1, 1}, Size{2, 3}, Size{5, 5}, Size{7, 1}}) {
+    for (int id : HandledFilterCommands()) {
+      const Row* row = FindRow(id);
+      ASSERT_NE(row, nullptr) << id;
+      SCOPED_TRACE(std::string(row->name) + " on " + std::to_string(size.width) + " x " +
+                   std::to_string(size.height));
+      EndProgram();
+      StartProgram();
+      OpenPicture(size.width, size.height, 5);
+      if (std::min(size.width, size.height) < row->minSide) {
+        EXPECT_EQ(Send(id, true), std::vector<Asks>{});
+        EXPECT_EQ(History(), std::vector<std::string>{kOpened});
+        EXPECT_EQ(messages.messages.size(), 1u);
+        messages.messages.clear();
+        EXPECT_TRUE(FrameIsIdle());
+        continue;
+      }
+      EXPECT_EQ(Send(id, true), Expected(*row));
+      EXPECT_EQ(History(), (std::vector<std::string>{kOpened, row->name}));
+      ASSERT_NE(doc->image, nullptr);
+      const int width = row->newWidth ? row->newWidth(size.width) : size.width;
+      const int height = row->newWidth ? width * size.height / size.width : size.height;
+      EXPECT_EQ(doc->image->width, row->swapsSize ? size.height : width);
+      EXPECT_EQ(doc->image->height, row->swapsSize ? size.width : height);
+      EXPECT_EQ(CurrentPlane(*doc->image), SnapshotPlane(1));
+      EXPECT_TRUE(messages.messages.empty());
+      EXPECT_TRUE(FrameIsIdle());
+    }
+  }
+}
+
+}  // namespace
