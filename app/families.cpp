@@ -8,8 +8,8 @@
 //       handlers, its command table (id -> handler, id -> update handler
 //       when the item has its own) and DEFINE_FAMILY_COMMANDS(<Name>, class)
 //   filters/<family>/pmimage_<family>.h
-//       the family's CPmImage methods, declared inside the class: one
-//       #include line of engine/pmimage.h
+//       the family's CPmImage methods, declared inside the class (the build
+//       lists these files for engine/pmimage.h)
 //   filters/<family>/*.cpp, *.h
 //       the methods' pixel code and preview routines (no Qt)
 //   filters/<family>/*dlg.h, *dlg.cpp
@@ -19,7 +19,8 @@
 //       of res/resource.h (command ids are all in res/commands.h, which the
 //       menus speak)
 //   res/dialog_<family>.cpp
-//       the family's dialog templates
+//       the family's dialog templates, returned by <Family>DialogTemplates()
+//       (the build lists these functions for res/dialogs.cpp)
 //
 // Adding a command to a family: its handler and table row in
 // <family>commands.*, its image method in pmimage_<family>.h and the
@@ -29,9 +30,7 @@
 // (tests/app/registry_test.cpp). Nothing outside the family's folder and
 // its res/ files changes.
 //
-// Adding a family: the files above, and one line in each central list:
-// FAMILY(<Name>) below, the pmimage_<family>.h include in engine/pmimage.h
-// and, with new dialogs, its table function in res/dialogs.cpp's list.
+// Adding a family: the files above, and its FAMILY(<Name>) line below.
 //
 // The document routes a command to the families in this order, after the
 // view and before its own table; an id has one handler in all of them

@@ -129,10 +129,9 @@ class CPmImage {
 
  public:
   // ---- the families' image methods ------------------------------------------
-  // Each family declares its methods in its own folder; one line per family.
-#include "filters/tone/pmimage_tone.h"
-#include "filters/mosaic/pmimage_mosaic.h"
-#include "filters/tone/pmimage_print.h"
+  // Each family declares its methods in filters/<family>/pmimage_<family>.h;
+  // the build lists those files in pmimage_families.inc.
+#include "engine/pmimage_families.inc"
 };
 
 // Save types passed to SaveFile and SaveMaskFile.

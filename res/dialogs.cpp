@@ -1,29 +1,22 @@
 #include "res/dialogs.h"
 
 namespace {
-// Every file's template table, one line per file: DIALOGS(<Name>) names the
-// function <Name>DialogTemplates that res/dialog_<name>.cpp defines. A new
-// family with dialogs adds its line here.
-#define PM_DIALOG_TABLES(DIALOGS) \
-  DIALOGS(SaveOption)             \
-  DIALOGS(Mosaic)                 \
-  DIALOGS(Frame)                  \
-  DIALOGS(Document)               \
-  DIALOGS(ColorFilter)            \
-  DIALOGS(Tone)                   \
-  DIALOGS(Print)
-
 using TableFn = std::span<const DialogTemplate> (*)();
 }  // namespace
 
-#define PM_DECLARE_TABLE(name) std::span<const DialogTemplate> name##DialogTemplates();
-PM_DIALOG_TABLES(PM_DECLARE_TABLE)
-#undef PM_DECLARE_TABLE
+// Every res/dialog_<name>.cpp defines one <Name>DialogTemplates(); the build
+// lists them in dialog_tables.inc as DIALOGS(<Name>) lines, so a family's
+// templates need no line here.
+#define DIALOGS(name) std::span<const DialogTemplate> name##DialogTemplates();
+#include "res/dialog_tables.inc"
+#undef DIALOGS
 
 namespace {
-#define PM_TABLE(name) name##DialogTemplates,
-constexpr TableFn kTables[] = {PM_DIALOG_TABLES(PM_TABLE)};
-#undef PM_TABLE
+constexpr TableFn kTables[] = {
+#define DIALOGS(name) name##DialogTemplates,
+#include "res/dialog_tables.inc"
+#undef DIALOGS
+};
 }  // namespace
 
 const DialogTemplate* FindDialogTemplate(int id) {
