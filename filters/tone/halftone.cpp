@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/luminance.h"
 #include "engine/planes.h"
 #include "engine/pmimage.h"
 #include "platform/core/progress.h"
@@ -13,23 +14,16 @@ namespace {
 constexpr double kOneFortyEighth = 0.020833333333333332;
 
 // (0.11 B + 0.59 G) + 0.30 R.
-double Luminance(const BYTE* bgr) { return (0.11 * bgr[0] + 0.59 * bgr[1]) + 0.30 * bgr[2]; }
-
-struct Plane {
-  BYTE* data;
-  int width;
-  int height;
-  BYTE* Pixel(int x, int r) const { return PlaneRow(data, width, r) + 3 * x; }
-};
+double Luminance(const BYTE* bgr) { return LuminanceRedLast(bgr); }
 
 struct Planes {
-  Plane base;
-  Plane current;
+  ConstPlaneView base;
+  PlaneView current;
 };
 
 Planes Prepare(CPmImage& image) {
-  if (!image.pixels) image.pixels = new BYTE[image.PlaneSize()]();
-  return {{image.basePixels, image.width, image.height}, {image.pixels, image.width, image.height}};
+  const PlaneView current = image.EnsurePlane(image.pixels);
+  return {ConstPlaneView(image.basePixels, image.width, image.height), current};
 }
 
 // An ink as the three bytes of a pixel (blue, green, red).
@@ -138,7 +132,7 @@ void DiffuseScan(const Planes& p, const ValueFn& value, const LevelFn& level) {
 // from columns w - 4 and w - 3. A line whose source or target lies outside
 // the plane (pictures under 4 rows or columns) is left out.
 template <class CopyFn>
-void CopyFrame(const Plane& plane, const CopyFn& copy) {
+void CopyFrame(const PlaneView& plane, const CopyFn& copy) {
   const int w = plane.width, h = plane.height;
   auto inside = [](int i, int n) { return i >= 0 && i < n; };
   auto copyRow = [&](int target, int source) {
