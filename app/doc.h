@@ -106,6 +106,8 @@ class CLumivaneDoc : public CCmdTarget {
   // runs the work with it, Cancel ends the command.
   void RunColorPromptCommand(const char* colorEntry, const FilterStep& step,
                              const std::function<void(COLORREF)>& work);
+  // In the busy state, prompt (a dialog) runs first; only its true goes on.
+  void RunPromptCommand(const std::function<bool()>& prompt, const FilterStep& step, const std::function<void()>& work);
   // In fit mode with a reduced picture: tells the user and shows the view
   // at 1:1 (the stored fit setting stays).
   void SwitchToActualSize();

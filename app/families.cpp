@@ -51,6 +51,8 @@
   FAMILY(Art)             \
   FAMILY(Noise)           \
   FAMILY(Masked)          \
+  FAMILY(Print)           \
+  FAMILY(Size)            \
   /* every line above ends in a backslash */
 
 #define PM_DECLARE_FAMILY(name) std::unique_ptr<CFamilyCommands> Make##name##Commands(CLumivaneDoc& doc);

@@ -16,3 +16,8 @@ void CFamilyCommands::RunColorPromptCommand(const char* colorEntry, const Filter
                                             const std::function<void(COLORREF)>& work) {
   doc.RunColorPromptCommand(colorEntry, step, work);
 }
+
+void CFamilyCommands::RunPromptCommand(const std::function<bool()>& prompt, const FilterStep& step,
+                                       const std::function<void()>& work) {
+  doc.RunPromptCommand(prompt, step, work);
+}

@@ -48,6 +48,7 @@ class CFamilyCommands : public CCmdTarget {
   void RunNoDialogCommand(const FilterStep& step, const std::function<void()>& work);
   void RunColorPromptCommand(const char* colorEntry, const FilterStep& step,
                              const std::function<void(COLORREF)>& work);
+  void RunPromptCommand(const std::function<bool()>& prompt, const FilterStep& step, const std::function<void()>& work);
 
   CLumivaneDoc& doc;
   // The document's image (null without one).

@@ -69,6 +69,12 @@ void CLumivaneDoc::RunColorPromptCommand(const char* colorEntry, const FilterSte
   RunCommandTemplate(step, prompt, [&] { work(chosen); });
 }
 
+void CLumivaneDoc::RunPromptCommand(const std::function<bool()>& prompt, const FilterStep& step,
+                                    const std::function<void()>& work) {
+  if (!image) return;
+  RunCommandTemplate(step, prompt, work);
+}
+
 void CLumivaneDoc::RunCommandTemplate(const FilterStep& step, const std::function<bool()>& prompt,
                                       const std::function<void()>& work) {
   CCommandFailure failure;

@@ -14,6 +14,8 @@
 #include "app/doc.h"
 #include "app/filtercommand.h"
 #include "app/mainframe.h"
+#include "app/previewdlg.h"
+#include "filters/tone/twocolordlg.h"
 #include "platform/core/progress.h"
 #include "platform/ui/profile.h"
 
@@ -103,5 +105,30 @@ void BM_CircleMosaicMethod(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CircleMosaicMethod)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The two-colour dialog's first thumbnail preview: the dialog made and
+// shown, the whole picture drawn into the thumbnail and blended there.
+struct TimedTwoColorDlg : CTwoColorDlg {
+  using CTwoColorDlg::LastThumbnailScale;
+};
+
+void BM_TwoColorDialogFirstPreview(benchmark::State& state) {
+  Program& program = TheProgram();
+  SetPreviewImageSource([&program] { return program.doc->image.get(); });
+  for (auto _ : state) {
+    TimedTwoColorDlg dialog;
+    dialog.mode = 1;
+    dialog.Create();
+    dialog.show();
+    // Until the dialog's first paint has drawn and blended the thumbnail.
+    for (int i = 0; i < 1000 && !(dialog.LastThumbnailScale() > 0); ++i) QApplication::processEvents();
+    state.PauseTiming();
+    if (!(dialog.LastThumbnailScale() > 0)) state.SkipWithError("the dialog did not paint");
+    dialog.hide();
+    state.ResumeTiming();
+  }
+  SetPreviewImageSource(nullptr);
+}
+BENCHMARK(BM_TwoColorDialogFirstPreview)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

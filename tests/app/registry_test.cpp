@@ -19,6 +19,7 @@
 
 #include "platform/ui/dialog.h"
 #include "res/commands.h"
+#include "res/resource_print.h"
 #include "tests/app/doc_fixture.h"
 #include "tests/support/recording_frame.h"
 
@@ -38,6 +39,12 @@ using RangeRule = int (*)(int w, int h);
 int TwiceHeight(int, int h) { return 2 * h; }
 int ThriceHeight(int, int h) { return 3 * h; }
 int WidthPlusHeight(int w, int h) { return w + h; }
+int FourTimesHeight(int, int h) { return 4 * h; }
+// Twice the new height after one pixel off the width, the aspect kept.
+int TwiceHeightNarrower(int w, int h) { return 2 * ((w - 1) * h / w); }
+
+// What the user does in a dialog whose OK starts disabled, before OK.
+using BeforeOk = void (*)(CDialog& dialog);
 int WidthPlusTwiceHeight(int w, int h) { return w + 2 * h; }
 int NineTimesHeight(int, int h) { return 9 * h; }
 
@@ -47,7 +54,21 @@ struct Row {
   Asks asks;
   RangeRule range;
   bool swapsSize = false;  // the picture's width and height trade places
+  BeforeOk beforeOk = nullptr;
+  // A picture with a side shorter than this is refused with a message,
+  // before any dialog, and no step.
+  int minSide = 1;
+  // The new width of a w-wide picture when the command changes the size
+  // (the height follows with the aspect); null keeps it.
+  int (*newWidth)(int w) = nullptr;
 };
+
+int OneNarrower(int w) { return w - 1; }
+
+// Resize: the width typed again as it stands, which enables OK.
+void RetypeWidth(CDialog& d) { d.SetDlgItemText(IDC_WIDTH, d.GetDlgItemText(IDC_WIDTH)); }
+// Fine shrink: one pixel narrower, the height following with the aspect.
+void TypeNarrower(CDialog& d) { d.SetDlgItemText(IDC_WIDTH, std::to_string(std::stoi(d.GetDlgItemText(IDC_WIDTH)) - 1)); }
 
 // One block per family.
 const Row kRows[] = {
@@ -82,6 +103,26 @@ const Row kRows[] = {
     {ID_EDIT_HALF_FLIP_BOTH, "水平・垂直に半分を反転", Asks::kNothing, TwiceHeight},
     // mosaic
     {ID_FILTER_MOSAIC_CIRCLE, "円形", Asks::kDialog, ThriceHeight},
+    // print looks and the two-colour filter
+    {ID_FILTER_PRINT_MONO_ORDERED, "モノクロの印刷物（組織的）", Asks::kNothing, TwiceHeight},
+    {ID_FILTER_PRINT_COLOR_ORDERED, "カラーの印刷物（組織的）", Asks::kNothing, TwiceHeight},
+    {ID_FILTER_PRINT_MONO_DIFFUSION, "モノクロの印刷物（誤差拡散）", Asks::kNothing, TwiceHeight},
+    {ID_FILTER_PRINT_COLOR_DIFFUSION, "カラーの印刷物（誤差拡散）", Asks::kNothing, FourTimesHeight},
+    {ID_FILTER_PRINT_COLOR_THREE_LEVEL, "カラーの印刷物（３値化）", Asks::kNothing, FourTimesHeight},
+    {ID_FILTER_PRINT_MONO_THREE_LEVEL, "モノクロの印刷物（３値化）", Asks::kNothing, TwiceHeight},
+    {ID_FILTER_PRINT_SINGLE_ORDERED, "単一色の印刷物（組織的）", Asks::kColour, TwiceHeight},
+    {ID_FILTER_PRINT_SINGLE_DIFFUSION, "単一色の印刷物（誤差拡散）", Asks::kColour, TwiceHeight},
+    {ID_FILTER_PRINT_SINGLE_THREE_LEVEL, "単一色の印刷物（３値化）", Asks::kColour, TwiceHeight},
+    {ID_FILTER_COLOR_TWO_COLORS, "カラーフィルタ（２色指定）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_PRINT_TWO_COLOR_ORDERED, "２色の印刷物（組織的）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_PRINT_TWO_COLOR_DIFFUSION, "２色の印刷物（誤差拡散）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_PRINT_TWO_COLOR_THREE_LEVEL, "２色の印刷物（３値化）", Asks::kDialog, TwiceHeight},
+    // resize, fine shrink and the tilings
+    {ID_EDIT_RESIZE, "拡大・縮小", Asks::kDialog, TwiceHeight, false, RetypeWidth},
+    {ID_EDIT_FINE_SHRINK, "綺麗に縮小", Asks::kDialog, TwiceHeightNarrower, false, TypeNarrower, 2, OneNarrower},
+    {ID_EDIT_REDUCED_IMAGE_WOVEN, "縮小画像（織り込む）", Asks::kDialog, TwiceHeight, false, nullptr, 2},
+    {ID_EDIT_REDUCED_IMAGE_TRANSLUCENT, "縮小画像（半透明）", Asks::kDialog, TwiceHeight, false, nullptr, 2},
+    {ID_EDIT_REDUCED_IMAGE_KALEIDOSCOPE, "縮小画像（万華鏡）", Asks::kDialog, TwiceHeight, false, nullptr, 2},
     // blur: at their start values, strong blur and flow make two passes
     {ID_FILTER_BLUR, "ぼかし", Asks::kDialog, TwiceHeight},
     {ID_FILTER_SHARPEN, "シャープ", Asks::kDialog, TwiceHeight},
@@ -146,8 +187,8 @@ bool IsFilterItem(int id) { return std::find(std::begin(kFilterCommandIds), std:
 // rejecting it. Remembers what it saw.
 class ModalAnswerer {
  public:
-  explicit ModalAnswerer(bool ok) {
-    QObject::connect(&timer_, &QTimer::timeout, [this, ok] {
+  explicit ModalAnswerer(bool ok, BeforeOk beforeOk = nullptr) {
+    QObject::connect(&timer_, &QTimer::timeout, [this, ok, beforeOk] {
       QWidget* modal = QApplication::activeModalWidget();
       if (!modal || !modal->isVisible()) return;
       if (++answers_ > kMostAnswers) {
@@ -159,6 +200,7 @@ class ModalAnswerer {
       }
       if (auto* dialog = dynamic_cast<CDialog*>(modal)) {
         seen.push_back(Asks::kDialog);
+        if (ok && beforeOk) beforeOk(*dialog);
         CWnd* button = dialog->GetDlgItem(ok ? IDOK : IDCANCEL);
         if (button)
           QTest::mouseClick(button->GetWidget(), Qt::LeftButton);
@@ -211,7 +253,8 @@ class CommandRegistryTest : public DocTest {
 
   // Sends the command as the menu does, answering what it opens.
   std::vector<Asks> Send(int id, bool ok) {
-    ModalAnswerer answerer(ok);
+    const Row* row = FindRow(id);
+    ModalAnswerer answerer(ok, row ? row->beforeOk : nullptr);
     doc->OnCmdMsg(id, CmdMsg::Execute, nullptr);
     return answerer.seen;
   }
@@ -326,11 +369,21 @@ TEST_F(CommandRegistryTest, EveryCommandRunsOnTheSmallestPictures) {
       EndProgram();
       StartProgram();
       OpenPicture(size.width, size.height, 5);
+      if (std::min(size.width, size.height) < row->minSide) {
+        EXPECT_EQ(Send(id, true), std::vector<Asks>{});
+        EXPECT_EQ(History(), std::vector<std::string>{kOpened});
+        EXPECT_EQ(messages.messages.size(), 1u);
+        messages.messages.clear();
+        EXPECT_TRUE(FrameIsIdle());
+        continue;
+      }
       EXPECT_EQ(Send(id, true), Expected(*row));
       EXPECT_EQ(History(), (std::vector<std::string>{kOpened, row->name}));
       ASSERT_NE(doc->image, nullptr);
-      EXPECT_EQ(doc->image->width, row->swapsSize ? size.height : size.width);
-      EXPECT_EQ(doc->image->height, row->swapsSize ? size.width : size.height);
+      const int width = row->newWidth ? row->newWidth(size.width) : size.width;
+      const int height = row->newWidth ? width * size.height / size.width : size.height;
+      EXPECT_EQ(doc->image->width, row->swapsSize ? size.height : width);
+      EXPECT_EQ(doc->image->height, row->swapsSize ? size.width : height);
       EXPECT_EQ(CurrentPlane(*doc->image), SnapshotPlane(1));
       EXPECT_TRUE(messages.messages.empty());
       EXPECT_TRUE(FrameIsIdle());

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 #include "platform/ui/dialog.h"
 
@@ -53,4 +55,22 @@ template <class W = QWidget>
 W* Widget(const CDialog& dialog, int id) {
   CWnd* control = dialog.GetDlgItem(id);
   return control ? qobject_cast<W*>(control->GetWidget()) : nullptr;
+}
+
+// Answers the next colour dialog with a colour, or cancels it.
+inline void AnswerColourDialog(std::optional<COLORREF> colour) {
+  QTimer::singleShot(0, [colour] {
+    QColorDialog* dialog = nullptr;
+    PumpUntil([&] {
+      dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+      return dialog && dialog->isVisible();
+    });
+    if (!dialog) return;
+    if (!colour) {
+      dialog->reject();
+      return;
+    }
+    dialog->setCurrentColor(QColor(GetRValue(*colour), GetGValue(*colour), GetBValue(*colour)));
+    dialog->accept();
+  });
 }

@@ -28,24 +28,6 @@ class FillDlgTest : public testing::Test {
 
   static int StoredColour() { return AppProfile().GetProfileInt("color", "NewSolid", -1); }
 
-  // Answers the next colour dialog with a colour, or cancels it.
-  static void AnswerColourDialog(std::optional<COLORREF> colour) {
-    QTimer::singleShot(0, [colour] {
-      QColorDialog* dialog = nullptr;
-      PumpUntil([&] {
-        dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
-        return dialog && dialog->isVisible();
-      });
-      if (!dialog) return;
-      if (!colour) {
-        dialog->reject();
-        return;
-      }
-      dialog->setCurrentColor(QColor(GetRValue(*colour), GetGValue(*colour), GetBValue(*colour)));
-      dialog->accept();
-    });
-  }
-
   static void Click(CDialog& dialog, int id) {
     QTest::mouseClick(dialog.GetDlgItem(id)->GetWidget(), Qt::LeftButton);
   }
