@@ -45,6 +45,7 @@
   FAMILY(Tone)              \
   FAMILY(ColorFilter)       \
   FAMILY(Geometry)          \
+  FAMILY(Gradient)          \
   FAMILY(Mosaic)            \
   FAMILY(Plane)             \
   FAMILY(Print)             \
