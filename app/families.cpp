@@ -49,7 +49,8 @@
   FAMILY(Mosaic)            \
   FAMILY(Plane)             \
   FAMILY(Print)             \
-  FAMILY(Size)
+  FAMILY(Size)              \
+  FAMILY(Blur)
 
 #define PM_DECLARE_FAMILY(name) std::unique_ptr<CFamilyCommands> Make##name##Commands(CLumivaneDoc& doc);
 PM_FAMILIES(PM_DECLARE_FAMILY)

@@ -1,5 +1,5 @@
 // The photo-sized image every benchmark works on: 4000 x 3000 pixels with
-// random base, current and over planes.
+// random base, current and over planes, made once.
 #pragma once
 
 #include <cstdint>
@@ -7,11 +7,10 @@
 
 #include "engine/pmimage.h"
 
-namespace bench {
-
 constexpr int kWidth = 4000;
 constexpr int kHeight = 3000;
 
+// A photo-sized image with random base, current and over planes.
 struct BenchImage {
   CPmImage image;
   BenchImage() {
@@ -29,4 +28,7 @@ struct BenchImage {
   }
 };
 
-}  // namespace bench
+inline BenchImage& Image() {
+  static BenchImage image;
+  return image;
+}

@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -12,15 +13,6 @@
 #include "tests/engine/convolve_reference.h"
 
 namespace {
-
-using bench::BenchImage;
-using bench::kHeight;
-using bench::kWidth;
-
-BenchImage& Image() {
-  static BenchImage image;
-  return image;
-}
 
 int Divisor(const std::vector<short>& kernel) {
   int sum = 0;

@@ -9,19 +9,13 @@
 
 namespace {
 
-using bench::kHeight;
-using bench::kWidth;
-
-CPmImage& Image() {
-  static bench::BenchImage image;
-  return image.image;
-}
+CPmImage& Photo() { return Image().image; }
 
 constexpr COLORREF kColour1 = RGB(250, 120, 10);
 constexpr COLORREF kColour2 = RGB(0, 20, 90);
 
 void BM_Gradient(benchmark::State& state, const std::function<void(CPmImage&)>& gradient) {
-  CPmImage& image = Image();
+  CPmImage& image = Photo();
   for (auto _ : state) gradient(image);
   state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
 }

@@ -15,18 +15,12 @@
 
 namespace {
 
-using bench::kHeight;
-using bench::kWidth;
-
-CPmImage& Image() {
-  static bench::BenchImage image;
-  return image.image;
-}
+CPmImage& Photo() { return Image().image; }
 
 const std::array<int, 16> kMatrix = printlook::OrderedMatrix();
 
 void BM_Look(benchmark::State& state, const std::function<void(CPmImage&)>& look) {
-  CPmImage& image = Image();
+  CPmImage& image = Photo();
   for (auto _ : state) look(image);
   state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
 }
@@ -56,7 +50,7 @@ BENCHMARK_CAPTURE(BM_Look, reduced_woven_10, [](CPmImage& i) { tiling::Woven(i, 
 // The resampling methods replace the current plane and the size: each run
 // starts again from the 4000 x 3000 image, the new plane freed untimed.
 void BM_Resize(benchmark::State& state, const std::function<void(CPmImage&)>& method) {
-  CPmImage& image = Image();
+  CPmImage& image = Photo();
   BYTE* kept = image.pixels;
   image.pixels = nullptr;
   for (auto _ : state) {

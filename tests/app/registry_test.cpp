@@ -45,6 +45,7 @@ int TwiceHeightNarrower(int w, int h) { return 2 * ((w - 1) * h / w); }
 
 // What the user does in a dialog whose OK starts disabled, before OK.
 using BeforeOk = void (*)(CDialog& dialog);
+int WidthPlusTwiceHeight(int w, int h) { return w + 2 * h; }
 
 struct Row {
   int id;
@@ -142,6 +143,14 @@ const Row kRows[] = {
     {ID_EDIT_REDUCED_IMAGE_WOVEN, "縮小画像（織り込む）", Asks::kDialog, TwiceHeight, false, nullptr, 2},
     {ID_EDIT_REDUCED_IMAGE_TRANSLUCENT, "縮小画像（半透明）", Asks::kDialog, TwiceHeight, false, nullptr, 2},
     {ID_EDIT_REDUCED_IMAGE_KALEIDOSCOPE, "縮小画像（万華鏡）", Asks::kDialog, TwiceHeight, false, nullptr, 2},
+    // blur: at their start values, strong blur and flow make two passes
+    {ID_FILTER_BLUR, "ぼかし", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_SHARPEN, "シャープ", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_STRONG_BLUR, "ぼかし強", Asks::kDialog, ThriceHeight},
+    {ID_FILTER_GAUSSIAN_BLUR, "ガウスぼかし", Asks::kDialog, WidthPlusTwiceHeight},
+    {ID_FILTER_UNSHARP_MASK, "アンシャープマスク", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_FLOW_BLUR, "流れるように", Asks::kDialog, ThriceHeight},
+    {ID_FILTER_CUSTOM, "カスタムフィルタ", Asks::kDialog, TwiceHeight},
 };
 
 const Row* FindRow(int id) {
