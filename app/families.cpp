@@ -53,6 +53,7 @@
   FAMILY(Masked)          \
   FAMILY(Print)           \
   FAMILY(Size)            \
+  FAMILY(Gradient)        \
   /* every line above ends in a backslash */
 
 #define PM_DECLARE_FAMILY(name) std::unique_ptr<CFamilyCommands> Make##name##Commands(CLumivaneDoc& doc);

@@ -1,5 +1,6 @@
 #include "filters/tone/twocolormodes.h"
 
+#include "filters/gradient/gradientpreview.h"
 #include "res/commands.h"
 #include "res/resource_print.h"
 
@@ -33,46 +34,60 @@ constexpr TwoColorMode TwoColors(int mode, int command, const char* title, bool 
           .extra = {.command = command, .keys = mode == 1 ? kFilterKeys : kSharedKeys, .coarserNote = note}};
 }
 // The gradients' and fades' preview routines come with their commands.
-constexpr TwoColorMode Gradient(int mode, int command, const char* title, SliderMode slider, Anchor anchor) {
+constexpr TwoColorMode Gradient(int mode, int command, const char* title, SliderMode slider, Anchor anchor,
+                               TwoColorPreview preview) {
   return {.mode = mode,
           .title = title,
           .sliders = {{slider}},
           .convert = BiasOf,
+          .preview = preview,
           .extra = {.command = command, .keys = kSharedKeys, .whiteBaseChecked = true, .anchor = anchor}};
 }
-constexpr TwoColorMode Fade(int mode, int command, const char* title, SliderMode slider, Anchor anchor) {
-  TwoColorMode row = Gradient(mode, command, title, slider, anchor);
+constexpr TwoColorMode Fade(int mode, int command, const char* title, SliderMode slider, Anchor anchor,
+                           TwoColorPreview preview) {
+  TwoColorMode row = Gradient(mode, command, title, slider, anchor, preview);
   row.hidden = kFadeHidden;
   return row;
 }
 
 constexpr TwoColorMode kModes[] = {
     TwoColors(1, ID_FILTER_COLOR_TWO_COLORS, "カラーフィルタ（２色指定）", false),
-    Gradient(2, ID_GRADIENT_LEFT_TO_RIGHT, "グラデーション（左から右へ）", kLinear, Anchor::kNone),
-    Gradient(3, ID_GRADIENT_TOP_TO_BOTTOM, "グラデーション（上から下へ）", kLinear, Anchor::kNone),
-    Gradient(4, ID_GRADIENT_CENTER_TO_CIRCLE, "グラデーション（中心から円周へ）", kRound, Anchor::kCentre),
-    Gradient(5, ID_GRADIENT_CIRCLE_BOTTOM_RIGHT, "グラデーション（右下中心の円）", kRound, Anchor::kBottomRight),
-    Gradient(6, ID_GRADIENT_CIRCLE_BOTTOM_LEFT, "グラデーション（左下中心の円）", kRound, Anchor::kBottomLeft),
-    Gradient(7, ID_GRADIENT_CENTER_TO_LEFT_RIGHT, "グラデーション（中心から左右へ）", kRound, Anchor::kCentre),
-    Gradient(8, ID_GRADIENT_CENTER_TO_TOP_BOTTOM, "グラデーション（中心から上下へ）", kRound, Anchor::kCentre),
-    Gradient(9, ID_GRADIENT_CIRCLE_TOP_RIGHT, "グラデーション（右上中心の円）", kRound, Anchor::kTopRight),
-    Gradient(10, ID_GRADIENT_CIRCLE_TOP_LEFT, "グラデーション（左上中心の円）", kRound, Anchor::kTopLeft),
-    Gradient(11, ID_GRADIENT_BOTTOM_RIGHT_TO_TOP_LEFT, "グラデーション（右下から上と左へ）", kRound,
-             Anchor::kBottomRight),
-    Gradient(12, ID_GRADIENT_TOP_RIGHT_TO_BOTTOM_LEFT, "グラデーション（右上から下と左へ）", kRound, Anchor::kTopRight),
+    Gradient(2, ID_GRADIENT_LEFT_TO_RIGHT, "グラデーション（左から右へ）", kLinear, Anchor::kNone,
+             gradient::PreviewGradientHorizontal),
+    Gradient(3, ID_GRADIENT_TOP_TO_BOTTOM, "グラデーション（上から下へ）", kLinear, Anchor::kNone, gradient::PreviewGradientVertical),
+    Gradient(4, ID_GRADIENT_CENTER_TO_CIRCLE, "グラデーション（中心から円周へ）", kRound, Anchor::kCentre,
+             gradient::PreviewGradientCircle),
+    Gradient(5, ID_GRADIENT_CIRCLE_BOTTOM_RIGHT, "グラデーション（右下中心の円）", kRound, Anchor::kBottomRight,
+             gradient::PreviewGradientCircle),
+    Gradient(6, ID_GRADIENT_CIRCLE_BOTTOM_LEFT, "グラデーション（左下中心の円）", kRound, Anchor::kBottomLeft,
+             gradient::PreviewGradientCircle),
+    Gradient(7, ID_GRADIENT_CENTER_TO_LEFT_RIGHT, "グラデーション（中心から左右へ）", kRound, Anchor::kCentre,
+             gradient::PreviewGradientCentreHorizontal),
+    Gradient(8, ID_GRADIENT_CENTER_TO_TOP_BOTTOM, "グラデーション（中心から上下へ）", kRound, Anchor::kCentre,
+             gradient::PreviewGradientCentreVertical),
+    Gradient(9, ID_GRADIENT_CIRCLE_TOP_RIGHT, "グラデーション（右上中心の円）", kRound, Anchor::kTopRight,
+             gradient::PreviewGradientCircle),
+    Gradient(10, ID_GRADIENT_CIRCLE_TOP_LEFT, "グラデーション（左上中心の円）", kRound, Anchor::kTopLeft,
+             gradient::PreviewGradientCircle),
+    Gradient(11, ID_GRADIENT_BOTTOM_RIGHT_TO_TOP_LEFT, "グラデーション（右下から上と左へ）", kRound, Anchor::kBottomRight,
+             gradient::PreviewGradientSides),
+    Gradient(12, ID_GRADIENT_TOP_RIGHT_TO_BOTTOM_LEFT, "グラデーション（右上から下と左へ）", kRound, Anchor::kTopRight,
+             gradient::PreviewGradientSides),
     // The crossed pair: command 33037 opens mode 13, command 33036 mode 14.
-    Gradient(13, ID_GRADIENT_BOTTOM_LEFT_TO_TOP_RIGHT, "グラデーション（左下から上と右へ）", kRound,
-             Anchor::kBottomLeft),
-    Gradient(14, ID_GRADIENT_TOP_LEFT_TO_BOTTOM_RIGHT, "グラデーション（左上から下と右へ）", kRound, Anchor::kTopLeft),
-    Gradient(15, ID_GRADIENT_CENTER_TO_ALL_SIDES, "グラデーション（中心から上下左右へ）", kRound, Anchor::kCentre),
+    Gradient(13, ID_GRADIENT_BOTTOM_LEFT_TO_TOP_RIGHT, "グラデーション（左下から上と右へ）", kRound, Anchor::kBottomLeft,
+             gradient::PreviewGradientSides),
+    Gradient(14, ID_GRADIENT_TOP_LEFT_TO_BOTTOM_RIGHT, "グラデーション（左上から下と右へ）", kRound, Anchor::kTopLeft,
+             gradient::PreviewGradientSides),
+    Gradient(15, ID_GRADIENT_CENTER_TO_ALL_SIDES, "グラデーション（中心から上下左右へ）", kRound, Anchor::kCentre,
+             gradient::PreviewGradientSides),
     TwoColors(16, ID_FILTER_PRINT_TWO_COLOR_ORDERED, "２色の印刷物（組織的）", true),
     TwoColors(17, ID_FILTER_PRINT_TWO_COLOR_DIFFUSION, "２色の印刷物（誤差拡散）", true),
     TwoColors(18, ID_FILTER_PRINT_TWO_COLOR_THREE_LEVEL, "２色の印刷物（３値化）", true),
-    Fade(19, ID_GRADIENT_FADE_RIGHT, "フェードアウト（右へ）", kFadeLinear, Anchor::kNone),
-    Fade(20, ID_GRADIENT_FADE_DOWN, "フェードアウト（下へ）", kFadeLinear, Anchor::kNone),
-    Fade(21, ID_GRADIENT_FADE_CIRCLE, "フェードアウト（円周へ）", kFadeRound, Anchor::kCentre),
-    Fade(22, ID_GRADIENT_FADE_LEFT, "フェードアウト（左へ）", kFadeLinear, Anchor::kNone),
-    Fade(23, ID_GRADIENT_FADE_UP, "フェードアウト（上へ）", kFadeLinear, Anchor::kNone),
+    Fade(19, ID_GRADIENT_FADE_RIGHT, "フェードアウト（右へ）", kFadeLinear, Anchor::kNone, gradient::PreviewFadeRight),
+    Fade(20, ID_GRADIENT_FADE_DOWN, "フェードアウト（下へ）", kFadeLinear, Anchor::kNone, gradient::PreviewFadeDown),
+    Fade(21, ID_GRADIENT_FADE_CIRCLE, "フェードアウト（円周へ）", kFadeRound, Anchor::kCentre, gradient::PreviewFadeCircle),
+    Fade(22, ID_GRADIENT_FADE_LEFT, "フェードアウト（左へ）", kFadeLinear, Anchor::kNone, gradient::PreviewFadeLeft),
+    Fade(23, ID_GRADIENT_FADE_UP, "フェードアウト（上へ）", kFadeLinear, Anchor::kNone, gradient::PreviewFadeUp),
 };
 
 }  // namespace

@@ -84,8 +84,10 @@ TEST(TwoColorModes, Rows) {
     EXPECT_EQ(Hides(row, IDC_COLOR_SWATCH), c.fadeHides) << c.mode;
     EXPECT_EQ(Hides(row, IDC_TWO_COLOR_BUTTON1), c.fadeHides) << c.mode;
     EXPECT_EQ(Hides(row, IDC_COLOR_GROUP), c.fadeHides) << c.mode;
-    // The two-colour filter and the print looks preview the blend.
-    EXPECT_EQ(row.preview != nullptr, c.mode == 1 || (c.mode >= 16 && c.mode <= 18)) << c.mode;
+    // The two-colour filter and the print looks preview the blend, the
+    // gradients and the fades their own routines.
+    EXPECT_NE(row.preview, nullptr) << c.mode;
+    EXPECT_EQ(row.preview == PreviewTwoColorMode, c.mode == 1 || (c.mode >= 16 && c.mode <= 18)) << c.mode;
   }
 }
 
