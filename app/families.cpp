@@ -46,6 +46,7 @@
   FAMILY(ColorFilter)       \
   FAMILY(Geometry)          \
   FAMILY(Mosaic)            \
+  FAMILY(PolygonMosaic)     \
   FAMILY(Plane)
 
 #define PM_DECLARE_FAMILY(name) std::unique_ptr<CFamilyCommands> Make##name##Commands(CLumivaneDoc& doc);

@@ -38,6 +38,13 @@ using RangeRule = int (*)(int w, int h);
 int TwiceHeight(int, int h) { return 2 * h; }
 int ThriceHeight(int, int h) { return 3 * h; }
 int WidthPlusHeight(int w, int h) { return w + h; }
+// The random polygons at the slider's start, the middle of shorter / 25 ..
+// shorter / 2: height + fineness x (fineness x height / width).
+int RandomPolygonRange(int w, int h) {
+  const int shorter = w > h ? h : w;
+  const int fineness = (shorter / 25 + shorter / 2) / 2;
+  return h + fineness * (fineness * h / w);
+}
 
 struct Row {
   int id;
@@ -80,6 +87,12 @@ const Row kRows[] = {
     {ID_EDIT_HALF_FLIP_BOTH, "水平・垂直に半分を反転", Asks::kNothing, TwiceHeight},
     // mosaic
     {ID_FILTER_MOSAIC_CIRCLE, "円形", Asks::kDialog, ThriceHeight},
+    // polygon mosaics
+    {ID_FILTER_MOSAIC_TRIANGLES, "正三角形", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_MOSAIC_DIAMONDS, "ひし形", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_MOSAIC_HEXAGONS, "正六角形", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_MOSAIC_RANDOM_TRIANGLES, "ランダムな三角形", Asks::kDialog, RandomPolygonRange},
+    {ID_FILTER_MOSAIC_RANDOM_QUADRILATERALS, "ランダムな四角形", Asks::kDialog, RandomPolygonRange},
 };
 
 const Row* FindRow(int id) {
