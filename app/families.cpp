@@ -47,6 +47,7 @@
   FAMILY(Geometry)          \
   FAMILY(Mosaic)            \
   FAMILY(PolygonMosaic)     \
+  FAMILY(Pattern)           \
   FAMILY(Plane)
 
 #define PM_DECLARE_FAMILY(name) std::unique_ptr<CFamilyCommands> Make##name##Commands(CLumivaneDoc& doc);

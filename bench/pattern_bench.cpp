@@ -1,4 +1,4 @@
-// The polygon mosaics on a 4000 x 3000 image at their dialogs' start
+// The polygon mosaics and the patterns on a 4000 x 3000 image at their dialogs' start
 // values, one core.
 #include <benchmark/benchmark.h>
 
@@ -48,5 +48,30 @@ void BM_RandomPolygonMosaic(benchmark::State& state, void (CPmImage::*method)(in
 BENCHMARK_CAPTURE(BM_RandomPolygonMosaic, triangles, &CPmImage::ApplyRandomTriangles)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RandomPolygonMosaic, quadrilaterals, &CPmImage::ApplyRandomQuadrilaterals)
     ->Unit(benchmark::kMillisecond);
+
+// The patterns at the dialog's start: spacing 20, radius 16, brightness 50,
+// shade 5, light at the centre; the honeycombs at spacing 16, ratio 1.1.
+void BM_Pattern(benchmark::State& state, int which) {
+  CPmImage& image = PatternImage();
+  for (auto _ : state) {
+    switch (which) {
+      case 0: image.ApplyDiscPattern(20, 0.8, 0, 0, 0); break;
+      case 1: image.ApplySpherePattern(20, 5, 50, 0.8, 0, 0, 0, 0); break;
+      case 2: image.ApplyPatternedSphere(20, 5, 50, 0.8, 0, 0, 0, 0); break;
+      case 3: image.ApplyRaisedPattern(20, 5, 50, 0.8); break;
+      case 4: image.ApplyPatternedDisc(20, 0.8, 0, 0, 0); break;
+      case 5: image.ApplySpherePattern(16, 5, 50, 1.1, 0, 0, 0, 0); break;
+      case 6: image.ApplyPatternedSphere(16, 5, 50, 1.1, 0, 0, 0, 0); break;
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kPatternWidth * kPatternHeight);
+}
+BENCHMARK_CAPTURE(BM_Pattern, disc, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Pattern, sphere, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Pattern, patternedSphere, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Pattern, raised, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Pattern, patternedDisc, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Pattern, honeycomb, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Pattern, patternedHoneycomb, 6)->Unit(benchmark::kMillisecond);
 
 }  // namespace

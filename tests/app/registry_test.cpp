@@ -93,6 +93,14 @@ const Row kRows[] = {
     {ID_FILTER_MOSAIC_HEXAGONS, "正六角形", Asks::kDialog, TwiceHeight},
     {ID_FILTER_MOSAIC_RANDOM_TRIANGLES, "ランダムな三角形", Asks::kDialog, RandomPolygonRange},
     {ID_FILTER_MOSAIC_RANDOM_QUADRILATERALS, "ランダムな四角形", Asks::kDialog, RandomPolygonRange},
+    // patterns
+    {ID_FILTER_PATTERN_DISC, "円板", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_PATTERN_SPHERE, "球", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_PATTERN_PATTERNED_SPHERE, "柄入りの球", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_PATTERN_RAISED, "丸く盛上げる", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_PATTERN_PATTERNED_DISC, "柄入りの円板", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_PATTERN_HONEYCOMB, "蜂の巣", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_PATTERN_PATTERNED_HONEYCOMB, "柄入りの蜂の巣", Asks::kDialog, TwiceHeight},
 };
 
 const Row* FindRow(int id) {
