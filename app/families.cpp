@@ -48,6 +48,7 @@
   FAMILY(Mosaic)            \
   FAMILY(PolygonMosaic)     \
   FAMILY(Pattern)           \
+  FAMILY(GlassEffect)       \
   FAMILY(Plane)
 
 #define PM_DECLARE_FAMILY(name) std::unique_ptr<CFamilyCommands> Make##name##Commands(CLumivaneDoc& doc);

@@ -1,4 +1,4 @@
-// The polygon mosaics and the patterns on a 4000 x 3000 image at their dialogs' start
+// The polygon mosaics, the patterns, the glass effect and the pyramid on a 4000 x 3000 image at their dialogs' start
 // values, one core.
 #include <benchmark/benchmark.h>
 
@@ -73,5 +73,22 @@ BENCHMARK_CAPTURE(BM_Pattern, raised, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Pattern, patternedDisc, 4)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Pattern, honeycomb, 5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Pattern, patternedHoneycomb, 6)->Unit(benchmark::kMillisecond);
+
+// The glass effect at 10 x 10 and the pyramid at blocks of 40 x 40, apex 20, 20.
+void BM_Glass(benchmark::State& state, void (CPmImage::*method)(int, int)) {
+  CPmImage& image = PatternImage();
+  for (auto _ : state) (image.*method)(10, 10);
+  state.SetItemsProcessed(state.iterations() * kPatternWidth * kPatternHeight);
+}
+BENCHMARK_CAPTURE(BM_Glass, triangles, &CPmImage::ApplyGlassTriangles)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Glass, rhombi, &CPmImage::ApplyGlassDiamonds)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Glass, hexagons, &CPmImage::ApplyGlassHexagons)->Unit(benchmark::kMillisecond);
+
+void BM_Pyramid(benchmark::State& state) {
+  CPmImage& image = PatternImage();
+  for (auto _ : state) image.ApplyPyramid(40, 40, 20, 20);
+  state.SetItemsProcessed(state.iterations() * kPatternWidth * kPatternHeight);
+}
+BENCHMARK(BM_Pyramid)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -72,3 +72,13 @@ void FillCellWithMean(const CellPlane& plane, std::span<const CPoint> polygon, C
   ForEachPolygonSpan(polygon, box, plane.width, plane.height,
                      [&](int y, int first, int last) { FillSpan(plane, y, first, last, colour); });
 }
+
+void MarkPolygonRow(std::span<const CPoint> polygon, int y, int left, int right, BYTE bit, BYTE* row,
+                    std::vector<int>& thresholds) {
+  PolygonRowThresholds(polygon, y, thresholds);
+  for (std::size_t k = 0; k + 1 < thresholds.size(); k += 2) {
+    const int first = std::max(thresholds[k], left);
+    const int last = std::min(thresholds[k + 1] - 1, right);
+    for (int x = first; x <= last; ++x) row[x - left] |= bit;
+  }
+}

@@ -58,6 +58,11 @@ void ForEachPolygonSpan(std::span<const CPoint> polygon, CellBox box, int width,
   }
 }
 
+// Sets bit in row[x - left] for every pixel x of left..right on row y that
+// lies in the polygon (the region's point test, by spans).
+void MarkPolygonRow(std::span<const CPoint> polygon, int y, int left, int right, BYTE bit, BYTE* row,
+                    std::vector<int>& thresholds);
+
 // A plane of blue, green, red pixels: rows stride bytes apart, row 0 first.
 struct CellPlane {
   const BYTE* source;  // read for the cells' means

@@ -101,6 +101,9 @@ const Row kRows[] = {
     {ID_FILTER_PATTERN_PATTERNED_DISC, "柄入りの円板", Asks::kDialog, TwiceHeight},
     {ID_FILTER_PATTERN_HONEYCOMB, "蜂の巣", Asks::kDialog, TwiceHeight},
     {ID_FILTER_PATTERN_PATTERNED_HONEYCOMB, "柄入りの蜂の巣", Asks::kDialog, TwiceHeight},
+    // glass effect and square pyramid
+    {ID_FILTER_GLASS_EFFECT, "ガラス効果", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_GLASS_PYRAMID, "四角錘", Asks::kDialog, TwiceHeight},
 };
 
 const Row* FindRow(int id) {

@@ -129,6 +129,15 @@ TEST(PolygonSpans, MatchTheRegionTestOnAwkwardPolygons) {
     Coverage coverage(12, 10);
     coverage.Add(polygon, {-10, -10, 30, 30});
     EXPECT_EQ(coverage.spanMismatches, 0);
+    // The row marks name the same pixels.
+    CRgn region;
+    region.CreatePolygonRgn(polygon.data(), int(polygon.size()));
+    std::vector<int> t;
+    for (int y = -3; y < 15; ++y) {
+      std::vector<BYTE> row(30, 0);
+      MarkPolygonRow(polygon, y, -8, 21, 4, row.data(), t);
+      for (int x = -8; x <= 21; ++x) EXPECT_EQ(row[std::size_t(x + 8)] == 4, bool(region.PtInRegion(x, y)));
+    }
   }
 }
 
