@@ -54,6 +54,9 @@
   FAMILY(Print)           \
   FAMILY(Size)            \
   FAMILY(Gradient)        \
+  FAMILY(PolygonMosaic)   \
+  FAMILY(Pattern)         \
+  FAMILY(GlassEffect)     \
   /* every line above ends in a backslash */
 
 #define PM_DECLARE_FAMILY(name) std::unique_ptr<CFamilyCommands> Make##name##Commands(CLumivaneDoc& doc);

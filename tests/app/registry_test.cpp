@@ -47,6 +47,13 @@ int TwiceHeightNarrower(int w, int h) { return 2 * ((w - 1) * h / w); }
 using BeforeOk = void (*)(CDialog& dialog);
 int WidthPlusTwiceHeight(int w, int h) { return w + 2 * h; }
 int NineTimesHeight(int, int h) { return 9 * h; }
+// The random polygons at the slider's start, the middle of shorter / 25 ..
+// shorter / 2: height + fineness x (fineness x height / width).
+int RandomPolygonRange(int w, int h) {
+  const int shorter = w > h ? h : w;
+  const int fineness = (shorter / 25 + shorter / 2) / 2;
+  return h + fineness * (fineness * h / w);
+}
 
 struct Row {
   int id;
@@ -192,6 +199,23 @@ const Row kRows[] = {
     {ID_FILTER_BRIGHTNESS_MINIMUM, "明るさの最小値", Asks::kDialog, TwiceHeight},
     {ID_FILTER_HAZE, "もやをかける", Asks::kDialog, NineTimesHeight},
     {ID_FILTER_DULL, "くすませる", Asks::kDialog, NineTimesHeight},
+    // polygon mosaics
+    {ID_FILTER_MOSAIC_TRIANGLES, "正三角形", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_MOSAIC_DIAMONDS, "ひし形", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_MOSAIC_HEXAGONS, "正六角形", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_MOSAIC_RANDOM_TRIANGLES, "ランダムな三角形", Asks::kDialog, RandomPolygonRange},
+    {ID_FILTER_MOSAIC_RANDOM_QUADRILATERALS, "ランダムな四角形", Asks::kDialog, RandomPolygonRange},
+    // patterns
+    {ID_FILTER_PATTERN_DISC, "円板", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_PATTERN_SPHERE, "球", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_PATTERN_PATTERNED_SPHERE, "柄入りの球", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_PATTERN_RAISED, "丸く盛上げる", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_PATTERN_PATTERNED_DISC, "柄入りの円板", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_PATTERN_HONEYCOMB, "蜂の巣", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_PATTERN_PATTERNED_HONEYCOMB, "柄入りの蜂の巣", Asks::kDialog, TwiceHeight},
+    // glass effect and square pyramid
+    {ID_FILTER_GLASS_EFFECT, "ガラス効果", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_GLASS_PYRAMID, "四角錘", Asks::kDialog, TwiceHeight},
 };
 
 const Row* FindRow(int id) {
