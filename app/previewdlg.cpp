@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "app/truncate.h"
+#include "engine/truncate.h"
 
 namespace {
 std::function<CPmImage*()> g_imageSource;

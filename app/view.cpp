@@ -11,7 +11,7 @@
 #include "app/app.h"
 #include "app/doc.h"
 #include "app/mainframe.h"
-#include "app/truncate.h"
+#include "engine/truncate.h"
 #include "platform/core/uihooks.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/menubuilder.h"

@@ -9,8 +9,8 @@
 
 #include "app/doc.h"
 #include "app/mainframe.h"
-#include "app/truncate.h"
 #include "app/view.h"
+#include "engine/truncate.h"
 
 namespace {
 enum class Rubber { None, Line, Rectangle, Ellipse };

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/huesat.h"
+#include "engine/pixelmap.h"
 #include "engine/planes.h"
 #include "engine/pmimage.h"
 #include "platform/core/progress.h"
@@ -19,25 +20,6 @@ constexpr const char* kNoOverHSB =
 constexpr const char* kNoOverAverage =
     "void CPmImage::ColorOverAverage(BYTE red, BYTE green, BYTE blue) overPixelsが存在しません。";
 
-// byte + offset in 16-bit signed arithmetic, limited to 0..255.
-BYTE AddLimited(BYTE byte, short offset) {
-  const std::int16_t sum = std::int16_t(byte + offset);
-  return BYTE(std::clamp<std::int16_t>(sum, 0, 255));
-}
-
-// Adds one offset per channel (stored order blue, green, red) to every
-// pixel of the plane, limited to 0..255; the padding is not touched.
-void ShiftChannels(BYTE* plane, int width, int height, short blue, short green, short red) {
-  for (int r = 0; r < height; ++r) {
-    BYTE* p = PlaneRow(plane, width, r);
-    for (int x = 0; x < width; ++x, p += 3) {
-      p[0] = AddLimited(p[0], blue);
-      p[1] = AddLimited(p[1], green);
-      p[2] = AddLimited(p[2], red);
-    }
-  }
-}
-
 // The tints pass their int arguments on narrowed to 16 bits.
 short Narrow(std::int64_t value) { return short(std::uint16_t(value)); }
 }  // namespace
@@ -47,7 +29,8 @@ void CPmImage::ChangeOverRGB(short red, short green, short blue) {
     AfxMessageBox(kNoOverRGB, MB_OK);
     return;
   }
-  ShiftChannels(overPixels, width, height, blue, green, red);
+  const PlaneView over = View(overPixels);
+  MapChannels(over, over, OffsetTables(blue, green, red), RowSteps::kNone);
   overChanged = 1;
 }
 
@@ -72,10 +55,8 @@ void CPmImage::ChangeOverHSB(short hue, short sat, short bri) {
     AfxMessageBox(kNoOverHSB, MB_OK);
     return;
   }
-  for (int row = 0; row < height; ++row) {
-    BYTE* p = PlaneRow(overPixels, width, row);
-    for (int x = 0; x < width; ++x, p += 3) ShiftHueSaturation(p, p, hue, sat, bri);
-  }
+  const PlaneView over = View(overPixels);
+  MapPixels(over, over, [&](const BYTE* in, BYTE* out) { ShiftHueSaturation(in, out, hue, sat, bri); }, RowSteps::kNone);
   overChanged = 1;
 }
 
@@ -86,31 +67,22 @@ void CPmImage::ColorOverAverage(BYTE red, BYTE green, BYTE blue) {
     AfxMessageBox(kNoOverAverage, MB_OK);
     return;
   }
-  std::int64_t sum[3] = {0, 0, 0};
-  for (int r = 0; r < height; ++r) {
-    const BYTE* p = PlaneRow(overPixels, width, r);
-    for (int x = 0; x < width; ++x, p += 3) {
-      sum[0] += p[0];
-      sum[1] += p[1];
-      sum[2] += p[2];
-    }
-  }
-  const std::int64_t count = std::int64_t(width) * height;
-  const BYTE average[3] = {BYTE(sum[0] / count), BYTE(sum[1] / count), BYTE(sum[2] / count)};
-  ShiftChannels(overPixels, width, height, short(blue - average[0]), short(green - average[1]),
-                short(red - average[2]));
+  const PlaneView over = View(overPixels);
+  const auto mean = ChannelMeans(over);
+  const BYTE average[3] = {BYTE(mean[0]), BYTE(mean[1]), BYTE(mean[2])};
+  MapChannels(over, over, OffsetTables(blue - average[0], green - average[1], red - average[2]), RowSteps::kNone);
   overChanged = 1;
 }
 
 void CPmImage::LightenOverWithBase() {
-  if (!overPixels) overPixels = NewPlane();
+  const PlaneView over = EnsurePlane(overPixels);
+  const PlaneView base = View(basePixels);
   const int count = PixelRowBytes(width);
-  for (int r = 0; r < height; ++r) {
-    RowStep();
-    BYTE* over = PlaneRow(overPixels, width, r);
-    const BYTE* base = PlaneRow(basePixels, width, r);
-    for (int i = 0; i < count; ++i) over[i] = std::max(over[i], base[i]);
-  }
+  ForEachRow(height, RowSteps::kEach, [&](int r) {
+    BYTE* o = over.Row(r);
+    const BYTE* b = base.Row(r);
+    for (int i = 0; i < count; ++i) o[i] = std::max(o[i], b[i]);
+  });
   overChanged = 1;
 }
 

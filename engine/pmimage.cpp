@@ -52,6 +52,11 @@ void CPmImage::ResetMembers() {
 
 BYTE* CPmImage::NewPlane() const { return new BYTE[PlaneSize()](); }
 
+PlaneView CPmImage::EnsurePlane(BYTE*& plane) {
+  if (!plane) plane = NewPlane();
+  return View(plane);
+}
+
 void CPmImage::Backup() {
   if (!pixels) return;
   FreePlane(basePixels);

@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "engine/planes.h"
 #include "platform/core/dc.h"
 #include "platform/core/globalmem.h"
 #include "platform/core/region.h"
@@ -47,6 +48,11 @@ class CPmImage {
   int Stride() const { return Stride24(width); }
   // S * height, the size of one plane in bytes.
   std::size_t PlaneSize() const { return std::size_t(Stride()) * std::size_t(height > 0 ? height : 0); }
+  // One of the four planes as rows of this image's size.
+  PlaneView View(BYTE* plane) const { return PlaneView(plane, width, height); }
+  // The plane (one of the four members), allocated zero-filled only when
+  // absent: an existing output plane keeps the pixels a filter leaves alone.
+  PlaneView EnsurePlane(BYTE*& plane);
 
   // ---- plane operations ---------------------------------------------------
   void Backup();

@@ -11,8 +11,8 @@ namespace {
 
 class TileLayer {
  public:
-  TileLayer(const BYTE* source, BYTE* target, int width, int height, int stride, int radius, int squareness)
-      : source_(source), target_(target), width_(width), height_(height), stride_(stride), radius_(radius) {
+  TileLayer(PixelRows<const BYTE> source, PixelRows<BYTE> target, int radius, int squareness)
+      : source_(source), target_(target), radius_(radius) {
     // The disc test holds for |dx| <= reach_[dy + r] (-1: for no dx), since
     // dx² grows with |dx|.
     const long long t = (long long)(radius + squareness) * (radius + squareness);
@@ -42,11 +42,11 @@ class TileLayer {
   // the cell inside the picture, with the columns the reach allows.
   template <typename F>
   void ForEachSpan(int cx, int cy, const std::vector<int>& reach, F f) const {
-    const int top = std::min(cy + radius_, height_ - 1);
+    const int top = std::min(cy + radius_, target_.height - 1);
     for (int y = std::max(cy - radius_, 0); y <= top; ++y) {
       const int r = reach[std::size_t(y - cy + radius_)];
       const int first = std::max(cx - r, 0);
-      const int last = std::min(cx + r, width_ - 1);
+      const int last = std::min(cx + r, target_.width - 1);
       if (r >= 0 && first <= last) f(y, first, last);
     }
   }
@@ -56,7 +56,7 @@ class TileLayer {
     long long sum[3] = {0, 0, 0};
     long long count = 0;
     ForEachSpan(cx, cy, reach, [&](int y, int first, int last) {
-      const BYTE* p = source_ + std::size_t(y) * stride_ + std::size_t(first) * 3;
+      const BYTE* p = source_.Pixel(first, y);
       for (int x = first; x <= last; ++x, p += 3) {
         sum[0] += p[0];
         sum[1] += p[1];
@@ -71,7 +71,7 @@ class TileLayer {
 
   void Fill(int cx, int cy, const std::vector<int>& reach, const BYTE colour[3]) {
     ForEachSpan(cx, cy, reach, [&](int y, int first, int last) {
-      BYTE* p = target_ + std::size_t(y) * stride_ + std::size_t(first) * 3;
+      BYTE* p = target_.Pixel(first, y);
       for (int x = first; x <= last; ++x, p += 3) {
         p[0] = colour[0];
         p[1] = colour[1];
@@ -80,11 +80,8 @@ class TileLayer {
     });
   }
 
-  const BYTE* source_;
-  BYTE* target_;
-  int width_;
-  int height_;
-  int stride_;
+  PixelRows<const BYTE> source_;
+  PixelRows<BYTE> target_;
   int radius_;
   std::vector<int> discReach_;
   std::vector<int> squareReach_;
@@ -92,10 +89,11 @@ class TileLayer {
 
 }  // namespace
 
-void LayCircleMosaic(const BYTE* source, BYTE* target, int width, int height, int stride, int radius,
-                     int squareness, CircleMosaicRows rows, const std::function<void()>& rowStep) {
+void LayCircleMosaic(PixelRows<const BYTE> source, PixelRows<BYTE> target, int radius, int squareness,
+                     CircleMosaicRows rows, const std::function<void()>& rowStep) {
   if (radius < 1) return;
-  TileLayer layer(source, target, width, height, stride, radius, squareness);
+  TileLayer layer(source, target, radius, squareness);
+  const int width = target.width, height = target.height;
   const int r = radius;
   const int pitch = 2 * r;
   // Row starts x0: division and remainder truncate toward zero, so a row
@@ -111,12 +109,12 @@ void LayCircleMosaic(const BYTE* source, BYTE* target, int width, int height, in
 }
 
 void CircleMosaicPreview(const BYTE* in, BYTE* out, int width, int height, int radius, int squareness) {
-  LayCircleMosaic(in, out, width, height, 3 * width, radius, squareness, {0, radius}, nullptr);
+  LayCircleMosaic(ConstBufferView(in, width, height), BufferView(out, width, height), radius, squareness,
+                  {0, radius}, nullptr);
 }
 
 void CPmImage::ApplyCircleMosaic(int radius, int squareness) {
-  if (!pixels) pixels = NewPlane();
   const int advance = 2 * radius;
-  LayCircleMosaic(basePixels, pixels, width, height, Stride(), radius, squareness, {-radius, 0},
+  LayCircleMosaic(View(basePixels), EnsurePlane(pixels), radius, squareness, {-radius, 0},
                   [advance] { RowStep(advance); });
 }

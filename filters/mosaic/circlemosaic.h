@@ -14,6 +14,7 @@
 
 #include <functional>
 
+#include "engine/planes.h"
 #include "platform/core/wintypes.h"
 
 // Where the two passes start their rows of tiles; both step by 2r. The
@@ -26,11 +27,11 @@ struct CircleMosaicRows {
   int roundStart;
 };
 
-// Lays the tiles of source into target: width x height pixels of blue,
-// green, red, rows stride bytes apart, row 0 first. rowStep, when set, runs
-// before each row of tiles of both passes. A radius below 1 lays nothing.
-void LayCircleMosaic(const BYTE* source, BYTE* target, int width, int height, int stride, int radius,
-                     int squareness, CircleMosaicRows rows, const std::function<void()>& rowStep);
+// Lays the tiles of source into target (rows of the same size, row 0
+// first). rowStep, when set, runs before each row of tiles of both passes.
+// A radius below 1 lays nothing.
+void LayCircleMosaic(PixelRows<const BYTE> source, PixelRows<BYTE> target, int radius, int squareness,
+                     CircleMosaicRows rows, const std::function<void()>& rowStep);
 
 // The preview's routine over a preview buffer (width x height pixels of
 // blue, green, red, rows top-down, packed): writes every pixel of out.

@@ -3,7 +3,7 @@
 // so the bottom row of the picture is row 0.
 #include <cstring>
 
-#include "engine/planes.h"
+#include "engine/pixelmap.h"
 #include "engine/pmimage.h"
 #include "filters/tone/tonepixel.h"
 
@@ -11,45 +11,37 @@ namespace {
 using PatternFn = bool (*)(int x, int r);
 
 // Pixels in the pattern take the colour, the others copy the base pixel.
-void PaintPattern(const BYTE* base, BYTE* current, int width, int height, COLORREF color, PatternFn inPattern) {
+void PaintPattern(ConstPlaneView base, PlaneView current, COLORREF color, PatternFn inPattern) {
   const BYTE bgr[3] = {GetBValue(color), GetGValue(color), GetRValue(color)};
-  for (int r = 0; r < height; ++r) {
-    RowStep();
-    const BYTE* in = PlaneRow(base, width, r);
-    BYTE* out = PlaneRow(current, width, r);
-    for (int x = 0; x < width; ++x) std::memcpy(out + 3 * x, inPattern(x, r) ? bgr : in + 3 * x, 3);
-  }
+  ForEachRow(current.height, RowSteps::kEach, [&](int r) {
+    for (int x = 0; x < current.width; ++x)
+      std::memcpy(current.Pixel(x, r), inPattern(x, r) ? bgr : base.Pixel(x, r), 3);
+  });
 }
 
 bool Odd(int v) { return (v & 1) != 0; }
 }  // namespace
 
 void CPmImage::ApplySingleHue(int hue) {
-  if (!pixels) pixels = NewPlane();
-  tone::MapPlane(basePixels, pixels, width, height, true, tone::SingleHuePixel(hue));
+  MapPixels(View(basePixels), EnsurePlane(pixels), tone::SingleHuePixel(hue), RowSteps::kEach);
 }
 
 void CPmImage::ApplyStripesHorizontal(COLORREF color) {
-  if (!pixels) pixels = NewPlane();
-  PaintPattern(basePixels, pixels, width, height, color, [](int, int r) { return Odd(r); });
+  PaintPattern(View(basePixels), EnsurePlane(pixels), color, [](int, int r) { return Odd(r); });
 }
 
 void CPmImage::ApplyStripesVertical(COLORREF color) {
-  if (!pixels) pixels = NewPlane();
-  PaintPattern(basePixels, pixels, width, height, color, [](int x, int) { return Odd(x); });
+  PaintPattern(View(basePixels), EnsurePlane(pixels), color, [](int x, int) { return Odd(x); });
 }
 
 void CPmImage::ApplyDensityHigh(COLORREF color) {
-  if (!pixels) pixels = NewPlane();
-  PaintPattern(basePixels, pixels, width, height, color, [](int x, int r) { return Odd(x) || Odd(r); });
+  PaintPattern(View(basePixels), EnsurePlane(pixels), color, [](int x, int r) { return Odd(x) || Odd(r); });
 }
 
 void CPmImage::ApplyDensityMedium(COLORREF color) {
-  if (!pixels) pixels = NewPlane();
-  PaintPattern(basePixels, pixels, width, height, color, [](int x, int r) { return !Odd(x + r); });
+  PaintPattern(View(basePixels), EnsurePlane(pixels), color, [](int x, int r) { return !Odd(x + r); });
 }
 
 void CPmImage::ApplyDensityLow(COLORREF color) {
-  if (!pixels) pixels = NewPlane();
-  PaintPattern(basePixels, pixels, width, height, color, [](int x, int r) { return Odd(x) && Odd(r); });
+  PaintPattern(View(basePixels), EnsurePlane(pixels), color, [](int x, int r) { return Odd(x) && Odd(r); });
 }

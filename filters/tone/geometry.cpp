@@ -3,9 +3,8 @@
 #include <cstddef>
 #include <cstring>
 
-#include "engine/planes.h"
+#include "engine/pixelmap.h"
 #include "engine/pmimage.h"
-#include "platform/core/progress.h"
 
 namespace {
 struct Source {
@@ -13,19 +12,17 @@ struct Source {
   int r;
 };
 
-// target(x, r) := base(source(x, r)) for every pixel of a width x height
-// target, rows from stored row 0 upward, one row step before each row. The
-// base plane may have another width (the quarter turns).
+// target(x, r) := base(source(x, r)) for every pixel of target, rows from
+// stored row 0 upward, one row step before each row. The base plane may
+// have another shape (the quarter turns).
 template <class SourceFn>
-void Remap(const BYTE* base, int baseWidth, BYTE* target, int width, int height, const SourceFn& source) {
-  for (int r = 0; r < height; ++r) {
-    RowStep();
-    BYTE* out = PlaneRow(target, width, r);
-    for (int x = 0; x < width; ++x) {
+void Remap(ConstPlaneView base, PlaneView target, const SourceFn& source) {
+  ForEachRow(target.height, RowSteps::kEach, [&](int r) {
+    for (int x = 0; x < target.width; ++x) {
       const Source s = source(x, r);
-      std::memcpy(out + 3 * x, PlaneRow(base, baseWidth, s.r) + 3 * s.x, 3);
+      std::memcpy(target.Pixel(x, r), base.Pixel(s.x, s.r), 3);
     }
-  }
+  });
 }
 
 bool Mirrored(int x, int r) { return ((x + r) & 1) != 0; }
@@ -35,7 +32,7 @@ bool Mirrored(int x, int r) { return ((x + r) & 1) != 0; }
 // anything changes. Only then is the old plane freed and the size swapped.
 template <class SourceFn>
 void TurnQuarter(CPmImage& image, const SourceFn& source) {
-  const int oldWidth = image.width;
+  const ConstPlaneView base(image.basePixels, image.width, image.height);
   const int newWidth = image.height;
   const int newHeight = image.width;
   // Sized for the turned image: NewPlane() would size it by the old shape.
@@ -44,26 +41,23 @@ void TurnQuarter(CPmImage& image, const SourceFn& source) {
   image.pixels = turned;
   image.width = newWidth;
   image.height = newHeight;
-  Remap(image.basePixels, oldWidth, image.pixels, newWidth, newHeight, source);
+  Remap(base, image.View(image.pixels), source);
 }
 }  // namespace
 
 void CPmImage::FlipHorizontal() {
-  if (!pixels) pixels = NewPlane();
   const int w = width;
-  Remap(basePixels, w, pixels, w, height, [w](int x, int r) { return Source{w - 1 - x, r}; });
+  Remap(View(basePixels), EnsurePlane(pixels), [w](int x, int r) { return Source{w - 1 - x, r}; });
 }
 
 void CPmImage::FlipVertical() {
-  if (!pixels) pixels = NewPlane();
   const int h = height;
-  Remap(basePixels, width, pixels, width, h, [h](int x, int r) { return Source{x, h - 1 - r}; });
+  Remap(View(basePixels), EnsurePlane(pixels), [h](int x, int r) { return Source{x, h - 1 - r}; });
 }
 
 void CPmImage::FlipBoth() {
-  if (!pixels) pixels = NewPlane();
   const int w = width, h = height;
-  Remap(basePixels, w, pixels, w, h, [w, h](int x, int r) { return Source{w - 1 - x, h - 1 - r}; });
+  Remap(View(basePixels), EnsurePlane(pixels), [w, h](int x, int r) { return Source{w - 1 - x, h - 1 - r}; });
 }
 
 void CPmImage::Rotate180() { FlipBoth(); }
@@ -79,25 +73,22 @@ void CPmImage::Rotate90CounterClockwise() {
 }
 
 void CPmImage::HalfFlipHorizontal() {
-  if (!pixels) pixels = NewPlane();
   const int w = width;
-  Remap(basePixels, w, pixels, w, height, [w](int x, int r) {
+  Remap(View(basePixels), EnsurePlane(pixels), [w](int x, int r) {
     return Mirrored(x, r) ? Source{w - 1 - x, r} : Source{x, r};
   });
 }
 
 void CPmImage::HalfFlipVertical() {
-  if (!pixels) pixels = NewPlane();
   const int h = height;
-  Remap(basePixels, width, pixels, width, h, [h](int x, int r) {
+  Remap(View(basePixels), EnsurePlane(pixels), [h](int x, int r) {
     return Mirrored(x, r) ? Source{x, h - 1 - r} : Source{x, r};
   });
 }
 
 void CPmImage::HalfFlipBoth() {
-  if (!pixels) pixels = NewPlane();
   const int w = width, h = height;
-  Remap(basePixels, w, pixels, w, h, [w, h](int x, int r) {
+  Remap(View(basePixels), EnsurePlane(pixels), [w, h](int x, int r) {
     return Mirrored(x, r) ? Source{w - 1 - x, h - 1 - r} : Source{x, r};
   });
 }

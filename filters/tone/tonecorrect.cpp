@@ -4,44 +4,42 @@
 // the dialogs' previews find the same routines.
 #include <algorithm>
 
+#include "engine/pixelmap.h"
 #include "engine/pmimage.h"
 #include "filters/tone/tonepixel.h"
 
 void CPmImage::ApplyColorBalance(short red, short green, short blue) {
-  if (!pixels) pixels = NewPlane();
-  tone::MapPlane(basePixels, pixels, width, height, true, tone::OffsetMaps(blue, green, red));
+  MapChannels(View(basePixels), EnsurePlane(pixels), OffsetTables(blue, green, red), RowSteps::kEach);
 }
 
 void CPmImage::ApplyBrightness(short amount) { ApplyColorBalance(amount, amount, amount); }
 
 void CPmImage::ApplyHueSaturation(short hue, short saturation, short luminance) {
-  if (!pixels) pixels = NewPlane();
-  tone::MapPlane(basePixels, pixels, width, height, true, tone::HueSaturationPixel{hue, saturation, luminance});
+  MapPixels(View(basePixels), EnsurePlane(pixels), tone::HueSaturationPixel{hue, saturation, luminance},
+            RowSteps::kEach);
 }
 
 void CPmImage::ColorAverage(BYTE red, BYTE green, BYTE blue) {
-  const auto mean = tone::ChannelMeans(basePixels, width, height);
-  if (!overPixels) overPixels = NewPlane();
-  tone::MapPlane(basePixels, overPixels, width, height, false,
-                 tone::OffsetMaps(int(blue - mean[0]), int(green - mean[1]), int(red - mean[2])));
+  const auto mean = ChannelMeans(View(basePixels));
+  MapChannels(View(basePixels), EnsurePlane(overPixels),
+              OffsetTables(int(blue - mean[0]), int(green - mean[1]), int(red - mean[2])), RowSteps::kNone);
   overChanged = TRUE;
 }
 
 void CPmImage::ChangeCMY(short cyan, short magenta, short yellow) {
-  if (!overPixels) overPixels = NewPlane();
-  tone::MapPlane(basePixels, overPixels, width, height, false, tone::CmyMaps(cyan, magenta, yellow));
+  MapChannels(View(basePixels), EnsurePlane(overPixels), tone::CmyMaps(cyan, magenta, yellow), RowSteps::kNone);
   overChanged = TRUE;
 }
 
 void CPmImage::FillCurrent(int red, int green, int blue) {
-  if (!pixels) pixels = NewPlane();
-  tone::MapPlane(pixels, pixels, width, height, true, tone::FillPixel{BYTE(blue), BYTE(green), BYTE(red)});
+  const PlaneView current = EnsurePlane(pixels);
+  MapPixels(current, current, tone::FillPixel{BYTE(blue), BYTE(green), BYTE(red)}, RowSteps::kEach);
 }
 
 void CPmImage::ApplyLevels(float outLow, float outHigh, float inLow, float inHigh, int channel) {
-  if (!pixels) pixels = NewPlane();
+  const PlaneView current = EnsurePlane(pixels);
   if (!tone::IsLevelsChannel(channel)) return;
-  tone::MapPlane(basePixels, pixels, width, height, true, tone::LevelsMaps(outLow, outHigh, inLow, inHigh, channel));
+  MapChannels(View(basePixels), current, tone::LevelsMaps(outLow, outHigh, inLow, inHigh, channel), RowSteps::kEach);
 }
 
 void CPmImage::GetHistogram(int* red, int* green, int* blue) {
@@ -49,7 +47,7 @@ void CPmImage::GetHistogram(int* red, int* green, int* blue) {
   std::fill(red, red + 256, 0);
   std::fill(green, green + 256, 0);
   std::fill(blue, blue + 256, 0);
-  tone::MapPlane(pixels, pixels, width, height, false, [&](const BYTE* p, BYTE*) {
+  VisitPixels(View(pixels), [&](const BYTE* p) {
     ++blue[p[0]];
     ++green[p[1]];
     ++red[p[2]];
@@ -57,26 +55,21 @@ void CPmImage::GetHistogram(int* red, int* green, int* blue) {
 }
 
 void CPmImage::ApplyGamma(double red, double green, double blue) {
-  if (!pixels) pixels = NewPlane();
-  tone::MapPlane(basePixels, pixels, width, height, true, tone::GammaMaps(red, green, blue));
+  MapChannels(View(basePixels), EnsurePlane(pixels), tone::GammaMaps(red, green, blue), RowSteps::kEach);
 }
 
 void CPmImage::ApplyInvert() {
-  if (!pixels) pixels = NewPlane();
-  tone::MapPlane(basePixels, pixels, width, height, true, tone::InvertMaps());
+  MapChannels(View(basePixels), EnsurePlane(pixels), tone::InvertMaps(), RowSteps::kEach);
 }
 
 void CPmImage::ApplyGrayscale() {
-  if (!pixels) pixels = NewPlane();
-  tone::MapPlane(basePixels, pixels, width, height, true, tone::GrayscalePixel{});
+  MapPixels(View(basePixels), EnsurePlane(pixels), tone::GrayscalePixel{}, RowSteps::kEach);
 }
 
 void CPmImage::ApplyPosterize(int levels) {
-  if (!pixels) pixels = NewPlane();
-  tone::MapPlane(basePixels, pixels, width, height, true, tone::PosterizeMaps(levels));
+  MapChannels(View(basePixels), EnsurePlane(pixels), tone::PosterizeMaps(levels), RowSteps::kEach);
 }
 
 void CPmImage::ApplyTwoTone(int level) {
-  if (!pixels) pixels = NewPlane();
-  tone::MapPlane(basePixels, pixels, width, height, true, tone::TwoTonePixel{level});
+  MapPixels(View(basePixels), EnsurePlane(pixels), tone::TwoTonePixel{level}, RowSteps::kEach);
 }

@@ -1,12 +1,22 @@
 #include "filters/tone/tonepreview.h"
 
+#include "engine/pixelmap.h"
 #include "engine/pmimage.h"
 #include "filters/tone/tonepixel.h"
 
 namespace tone {
+namespace {
+// A preview routine runs its command's pixel routine in place over the
+// buffer, with the command's loop.
+template <class PixelFn>
+void MapBuffer(BYTE* buffer, int width, int height, const PixelFn& fn) {
+  const BufferView rows(buffer, width, height);
+  MapPixels(rows, rows, fn, RowSteps::kNone);
+}
+}  // namespace
 
 void PreviewColorBalance(BYTE* buffer, int width, int height, short red, short green, short blue) {
-  MapBuffer(buffer, width, height, OffsetMaps(blue, green, red));
+  MapBuffer(buffer, width, height, OffsetTables(blue, green, red));
 }
 
 void PreviewBrightness(BYTE* buffer, int width, int height, short amount) {
@@ -23,7 +33,7 @@ void PreviewHueSaturation(BYTE* buffer, int width, int height, short hue, short 
 
 void PreviewColorAverage(BYTE* buffer, int width, int height, BYTE red, BYTE green, BYTE blue,
                          const std::array<std::int64_t, 3>& means) {
-  MapBuffer(buffer, width, height, OffsetMaps(int(blue - means[0]), int(green - means[1]), int(red - means[2])));
+  MapBuffer(buffer, width, height, OffsetTables(int(blue - means[0]), int(green - means[1]), int(red - means[2])));
 }
 
 void PreviewGamma(BYTE* buffer, int width, int height, double red, double green, double blue) {
@@ -49,7 +59,7 @@ void PreviewSingleHue(BYTE* buffer, int width, int height, int hue) {
 }
 
 std::array<std::int64_t, 3> ColorAverageMeans(const CPmImage& image) {
-  return ChannelMeans(image.basePixels, image.width, image.height);
+  return ChannelMeans(image.View(image.basePixels));
 }
 
 }  // namespace tone
