@@ -1,8 +1,9 @@
-// The hidden masked commands, sent as another program would: each step
-// goes through the template's drop-and-record, so the history names every
-// snapshot after an undo; nothing happens without a background (base
-// plane); the scratch file is gone afterwards; the fixed noise ends on
-// Cancel.
+// Commands of the spray, noise and masked families sent to the document:
+// the menu commands write their method's bytes with the dialog's start
+// values; the hidden masked commands go through the template's
+// drop-and-record, so the history names every snapshot after an undo,
+// nothing happens without a background (base plane), the scratch file is
+// gone afterwards and the fixed noise ends on Cancel.
 #include <QApplication>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -10,6 +11,9 @@
 
 #include "app/doc.h"
 #include "app/maskedcommands.h"
+#include "filters/art/spray.h"
+#include "filters/blur/haze.h"
+#include "filters/blur/noise.h"
 #include "platform/ui/dialog.h"
 #include "res/commands.h"
 #include "tests/app/doc_fixture.h"
@@ -35,6 +39,54 @@ class MaskedCommandsTest : public DocTest {
   void SetBackground(BYTE grey) { doc->image->FillBase(grey, grey, grey); }
   bool ScratchExists() const { return std::filesystem::exists(doc->GetSnapshotPath(-1)); }
 };
+
+using SprayCommandsTest = MaskedCommandsTest;
+
+// The picture as opened, run through a routine as the command's method
+// runs it: base and current plane both the picture.
+std::vector<BYTE> Expected(const CPmImage& opened, const std::function<void(CPmImage&)>& method) {
+  CPmImage copy;
+  copy.width = opened.width;
+  copy.height = opened.height;
+  copy.bytesPerPixel = 3;
+  copy.pixels = new BYTE[opened.PlaneSize()];
+  std::copy(opened.pixels, opened.pixels + opened.PlaneSize(), copy.pixels);
+  copy.Backup();
+  method(copy);
+  return CurrentPlane(copy);
+}
+
+TEST_F(SprayCommandsTest, MenuCommandsWriteTheirMethodsBytes) {
+  struct Case {
+    int id;
+    std::function<void(CPmImage&)> method;  // with the dialog's start values
+  };
+  const auto planes = [](CPmImage& i) {
+    return ScatterPlanes{i.basePixels, i.pixels, i.width, i.height, std::size_t(i.Stride())};
+  };
+  const auto noisePlanes = [](CPmImage& i) {
+    return NoisePlanes{i.basePixels, i.pixels, i.width, i.height, std::size_t(i.Stride())};
+  };
+  const Case cases[] = {
+      {ID_FILTER_SPRAY_UNIFORM, [&](CPmImage& i) { ScatterUniform(planes(i), 10, false); }},
+      {ID_FILTER_SPRAY_UP_RIGHT, [&](CPmImage& i) { SprayDirectional(planes(i), 10, SprayDirection::kRisingRight, false); }},
+      {ID_FILTER_SPRAY_ANY_ANGLE, [&](CPmImage& i) { SprayAngle(planes(i), 10, 0, false); }},
+      {ID_FILTER_SPRAY_OUTLINE, [&](CPmImage& i) { SprayOutline(planes(i), 10, 10, false); }},
+      {ID_FILTER_NOISE_FULL_GRAY, [&](CPmImage& i) { NoiseFullGray(noisePlanes(i), 50, false); }},
+      {ID_FILTER_NOISE_REMOVE, [&](CPmImage& i) { RemoveNoise(noisePlanes(i), false); }},
+      {ID_FILTER_HAZE, [](CPmImage& i) { HazeImage(i, 10, HazeKeep::kLighter); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    EndProgram();
+    StartProgram();
+    OpenPicture(30, 20, 6);
+    const std::vector<BYTE> expected = Expected(*doc->image, c.method);
+    Send(c.id);
+    EXPECT_EQ(History().size(), 2u);
+    EXPECT_EQ(CurrentPlane(*doc->image), expected);
+  }
+}
 
 struct Masked {
   int id;
