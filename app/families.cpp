@@ -49,7 +49,8 @@
   FAMILY(Plane)             \
   FAMILY(Art)               \
   FAMILY(Noise)             \
-  FAMILY(Masked)
+  FAMILY(Masked)            \
+  FAMILY(Sketch)
 
 #define PM_DECLARE_FAMILY(name) std::unique_ptr<CFamilyCommands> Make##name##Commands(CLumivaneDoc& doc);
 PM_FAMILIES(PM_DECLARE_FAMILY)

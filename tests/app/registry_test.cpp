@@ -39,6 +39,9 @@ int TwiceHeight(int, int h) { return 2 * h; }
 int ThriceHeight(int, int h) { return 3 * h; }
 int WidthPlusHeight(int w, int h) { return w + h; }
 int NineTimesHeight(int, int h) { return 9 * h; }
+int FourTimesHeight(int, int h) { return 4 * h; }
+int SixTimesHeight(int, int h) { return 6 * h; }
+int SevenTimesHeight(int, int h) { return 7 * h; }
 
 struct Row {
   int id;
@@ -102,6 +105,26 @@ const Row kRows[] = {
     {ID_FILTER_BRIGHTNESS_MINIMUM, "明るさの最小値", Asks::kDialog, TwiceHeight},
     {ID_FILTER_HAZE, "もやをかける", Asks::kDialog, NineTimesHeight},
     {ID_FILTER_DULL, "くすませる", Asks::kDialog, NineTimesHeight},
+    // sketch: edges and soft glow
+    {ID_FILTER_EDGE_BLACK_BASE, "エッジ（黒ベース）", Asks::kNothing, TwiceHeight},
+    {ID_FILTER_EDGE_WHITE_BASE, "エッジ（白ベース）", Asks::kNothing, TwiceHeight},
+    {ID_FILTER_EDGE_SHADED, "エッジ（濃淡で描く）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_EDGE_GIVEN_COLOR, "エッジ（指定色で描く）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_EDGE_IN_COLOR, "エッジ（カラーで描く）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_OUTLINE_SOFT_GLOW, "ほんのり光る", Asks::kDialog, NineTimesHeight},
+    {ID_FILTER_OUTLINE, "輪郭を描く", Asks::kDialog, TwiceHeight},
+    // sketch: the ink and sketch looks at their dialog's start values
+    {ID_FILTER_OUTLINE_COLOR_INK, "カラーインク", Asks::kDialog, SixTimesHeight},
+    {ID_FILTER_OUTLINE_INK_WASH, "水墨画", Asks::kDialog, SevenTimesHeight},
+    {ID_FILTER_OUTLINE_BLACK_INK, "黒インク", Asks::kDialog, SevenTimesHeight},
+    {ID_FILTER_SKETCH_TRACE, "トレース", Asks::kDialog, FourTimesHeight},
+    {ID_FILTER_SKETCH_COLOR_PENCIL, "色鉛筆", Asks::kDialog, SixTimesHeight},
+    {ID_FILTER_SKETCH_PENCIL, "鉛筆", Asks::kDialog, SevenTimesHeight},
+    {ID_FILTER_SKETCH_PEN, "ペン", Asks::kDialog, SixTimesHeight},
+    {ID_FILTER_SKETCH_PASTEL, "パステル画", Asks::kDialog, SixTimesHeight},
+    {ID_FILTER_PASTEL, "パステル画", Asks::kDialog, SixTimesHeight},
+    {ID_FILTER_SKETCH_CHARCOAL, "木炭画", Asks::kDialog, SevenTimesHeight},
+    {ID_FILTER_SKETCH_CONTE, "コンテ画", Asks::kDialog, SixTimesHeight},
 };
 
 const Row* FindRow(int id) {
