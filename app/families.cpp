@@ -50,7 +50,8 @@
   FAMILY(Art)               \
   FAMILY(Noise)             \
   FAMILY(Masked)            \
-  FAMILY(Sketch)
+  FAMILY(Sketch)            \
+  FAMILY(Blur)
 
 #define PM_DECLARE_FAMILY(name) std::unique_ptr<CFamilyCommands> Make##name##Commands(CLumivaneDoc& doc);
 PM_FAMILIES(PM_DECLARE_FAMILY)

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "app/app.h"
 #include "app/busyscope.h"
@@ -241,10 +242,27 @@ bool CMainFrame::BuildBars(QWidget* client) {
 
 int CMainFrame::GetProgressPos() { return progressPos_; }
 
+void CMainFrame::SetRowStepClock(StepClock clock) { stepClock_ = std::move(clock); }
+
+bool CMainFrame::PaceElapsed(std::chrono::steady_clock::time_point& then) {
+  const auto now = stepClock_();
+  if (now - then < kRowStepInterval) return false;
+  then = now;
+  return true;
+}
+
 void CMainFrame::SetProgressPos(int pos) {
   // As the progress control does: a position outside the range is clamped.
+  const int previous = progressPos_;
   progressPos_ = std::clamp(pos, progressLower_, std::max(progressLower_, progressUpper_));
-  if (progress_) progress_->setValue(progressPos_);
+  // Arriving at the end of the range is a drain point; staying there (an
+  // empty range, steps beyond the range) is not.
+  if (progressPos_ >= progressUpper_ && previous < progressUpper_) drainDue_ = true;
+  if (!progress_) return;
+  // During a command the bar is repainted at the ends of the range and
+  // otherwise at the pace of the row steps; the position is always current.
+  const bool atEnd = progressPos_ == progressLower_ || progressPos_ >= progressUpper_;
+  if (!windowDisabled_ || atEnd || PaceElapsed(lastBarPaint_)) progress_->setValue(progressPos_);
 }
 
 void CMainFrame::SetProgressRange(int lower, int upper) {
@@ -273,28 +291,56 @@ bool CMainFrame::IsProgressVisible() { return progress_ && !progress_->isHidden(
 
 void CMainFrame::SetStatusText(const std::string& text) { statusText_->setText(QString::fromStdString(text)); }
 
-void CMainFrame::PumpMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void CMainFrame::PumpMessages() {
+  // Outside a command every call drains. A command's row steps drain at its
+  // first row, when the position arrives at the end of the range and
+  // otherwise at the pace of the interval: a drain per row costs more than
+  // many rows' work.
+  const bool due = !windowDisabled_ || drainDue_;
+  if (!due && !PaceElapsed(lastDrain_)) {
+    drainSkipped_ = true;
+    return;
+  }
+  if (due) lastDrain_ = stepClock_();
+  DrainMessages();
+}
+
+void CMainFrame::DrainMessages() {
+  drainDue_ = drainSkipped_ = false;
+  if (progress_ && progress_->value() != progressPos_) progress_->setValue(progressPos_);
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 void CMainFrame::EnableMainWindow(bool enable) {
   // The window keeps its look; while it is disabled, user input meant for it
   // is dropped (eventFilter) and closing it is refused.
   if (windowDisabled_ == !enable) return;
+  if (enable && drainSkipped_) {
+    // What came in since the last drain is handled while the window is
+    // still disabled, so input given during the command is dropped, not
+    // delivered once the window is usable.
+    DrainMessages();
+    if (!windowDisabled_) return;  // a handler enabled it meanwhile
+  }
   windowDisabled_ = !enable;
-  if (windowDisabled_)
+  if (windowDisabled_) {
+    drainDue_ = true;
+    drainSkipped_ = false;
     qApp->installEventFilter(this);
-  else
+  } else {
     qApp->removeEventFilter(this);
+  }
 }
 
 void CMainFrame::BeginWaitCursor() {
-  ++waitDepth_;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+  // Counted: the row steps inside a command's wait cursor change nothing on
+  // screen, and a cursor change is a round trip to the display server.
+  if (waitDepth_++ == 0) QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
 void CMainFrame::EndWaitCursor() {
   if (waitDepth_ == 0) return;
-  --waitDepth_;
-  QApplication::restoreOverrideCursor();
+  if (--waitDepth_ == 0) QApplication::restoreOverrideCursor();
 }
 
 bool CMainFrame::IsBusy() const { return windowDisabled_; }

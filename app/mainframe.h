@@ -6,6 +6,8 @@
 #pragma once
 
 #include <QMainWindow>
+#include <chrono>
+#include <functional>
 #include <string>
 
 #include "platform/core/progress.h"
@@ -40,6 +42,18 @@ class CMainFrame : public QMainWindow, public CCmdTarget, public IProgressFrame 
   int composeTool = 0;  // 0 none, 1..9 compose tools
 
   // ---- progress, status and history --------------------------------------
+  // While a command runs (the window disabled), its row steps are paced:
+  // the position moves on every row, but the bar is repainted and the queue
+  // drained at most once per kRowStepInterval of work, and always at the
+  // first row step and when the position arrives at the end of the range;
+  // the bar is also repainted at either end. When a drain was left out, one
+  // more comes before the window is enabled again. The wait cursor is
+  // counted: only the outermost begin and end change it.
+  using StepClock = std::function<std::chrono::steady_clock::time_point()>;
+  static constexpr std::chrono::milliseconds kRowStepInterval{15};
+  // The clock that paces the row steps (tests pass their own).
+  void SetRowStepClock(StepClock clock);
+
   int GetProgressPos() override;
   void SetProgressPos(int pos) override;  // clamped into the range
   void SetProgressRange(int lower, int upper) override;
@@ -116,6 +130,9 @@ class CMainFrame : public QMainWindow, public CCmdTarget, public IProgressFrame 
  private:
   bool BuildBars(QWidget* client);
   bool IsInputForThisWindow(QObject* watched, QEvent* event) const;
+  // Whether interval has passed since then (and then becomes now).
+  bool PaceElapsed(std::chrono::steady_clock::time_point& then);
+  void DrainMessages();
   void ToggleBar(QWidget* bar, const char* entry);
   void OpenHelpPage(const std::string& target, const char* failureMessage);
 
@@ -134,6 +151,11 @@ class CMainFrame : public QMainWindow, public CCmdTarget, public IProgressFrame 
   int progressPos_ = 0;
   bool windowDisabled_ = false;
   int waitDepth_ = 0;
+  StepClock stepClock_ = [] { return std::chrono::steady_clock::now(); };
+  std::chrono::steady_clock::time_point lastBarPaint_{};
+  std::chrono::steady_clock::time_point lastDrain_{};
+  bool drainDue_ = true;      // the next row step drains: a command's first, the end of the range
+  bool drainSkipped_ = false;  // a row step since the last drain left it out
 };
 
 extern CMainFrame* g_pMainFrame;

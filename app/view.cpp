@@ -235,12 +235,11 @@ void CLumivaneView::RedrawInvalidated() {
   const QRegion region = invalid_ & QRect(0, 0, client.Width(), client.Height());
   invalid_ = QRegion();
   if (region.isEmpty()) return;
-  CQtDC picture(client.Width(), client.Height());
-  OnDraw(&picture);
-  // Only the invalidated parts change: what was drawn over the rest (a
-  // rubber band) stays.
-  std::unique_ptr<CDC> dc = surface_->GetDC();
-  for (const QRect& r : region) dc->BitBlt(r.x(), r.y(), r.width(), r.height(), &picture, r.x(), r.y());
+  // Drawn straight into what the view shows, inside the invalidated parts
+  // only: what was drawn over the rest (a rubber band) stays. The paint
+  // under way shows it.
+  std::unique_ptr<CDC> dc = surface_->GetPaintDC(region);
+  OnDraw(dc.get());
 }
 
 void CLumivaneView::Invalidate(bool) {

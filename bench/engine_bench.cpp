@@ -6,38 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_image.h"
 #include "engine/pmimage.h"
 #include "platform/core/memory.h"
 #include "platform/core/uihooks.h"
 #include "tests/engine/convolve_reference.h"
 
 namespace {
-
-constexpr int kWidth = 4000;
-constexpr int kHeight = 3000;
-
-// A photo-sized image with random base, current and over planes.
-struct BenchImage {
-  CPmImage image;
-  BenchImage() {
-    image.width = kWidth;
-    image.height = kHeight;
-    image.bytesPerPixel = 3;
-    std::mt19937 rng(1);
-    for (BYTE** plane : {&image.basePixels, &image.pixels, &image.overPixels}) {
-      *plane = new BYTE[image.PlaneSize()]();
-      for (std::size_t k = 0; k < image.PlaneSize(); k += 4) {
-        const std::uint32_t v = rng();
-        for (std::size_t b = 0; b < 4 && k + b < image.PlaneSize(); ++b) (*plane)[k + b] = BYTE(v >> (8 * b));
-      }
-    }
-  }
-};
-
-BenchImage& Image() {
-  static BenchImage image;
-  return image;
-}
 
 int Divisor(const std::vector<short>& kernel) {
   int sum = 0;

@@ -23,21 +23,11 @@
 #include <emmintrin.h>
 #endif
 
+#include "engine/borderrule.h"
 #include "engine/pmimage.h"
 #include "platform/core/progress.h"
 
 namespace {
-
-// The border rule: -1 reads 1, n reads n - 2. An image no wider (or
-// higher) than the kernel radius would still land outside the plane after
-// one reflection, so the result is finally limited to 0..n-1.
-inline int ReflectIndex(int i, int n) {
-  if (i < 0)
-    i = -i;
-  else if (i >= n)
-    i = 2 * n - 2 - i;
-  return std::clamp(i, 0, n - 1);
-}
 
 // The callers never pass 0; dividing by it is treated as dividing by 1.
 inline int UsableDivisor(int divisor) { return divisor == 0 ? 1 : divisor; }
@@ -54,6 +44,35 @@ inline BYTE FinishSum(std::int32_t sum, int divisor, bool inverted) {
   if (inverted) v = 255 - v;
   return BYTE(std::clamp(v, 0LL, 255LL));
 }
+
+// FinishSum for a divisor held as a double; exact for the reason given below.
+inline BYTE FinishByDouble(std::int32_t sum, double divisor) {
+  const double v = double(sum) / divisor;
+  return BYTE(v < 0 ? 0 : v > 255 ? 255 : int(v));
+}
+
+// Division of a sum known to lie in 0..2^31 - 1 by a positive divisor d as
+// (n * m) >> s with s = 31 + ceil(log2 d) and m = ceil(2^s / d): the error
+// term (m d - 2^s) n stays below d 2^31 <= 2^s, so the quotient is exact,
+// and n m < 2^63. Much shorter than a division on the in-place pass's chain
+// of dependent pixels.
+class PositiveDivision {
+ public:
+  explicit PositiveDivision(int divisor) {
+    int l = 0;
+    while ((std::uint64_t(1) << l) < std::uint64_t(divisor)) ++l;
+    shift_ = 31 + l;
+    multiplier_ = ((std::uint64_t(1) << shift_) + std::uint64_t(divisor) - 1) / std::uint64_t(divisor);
+  }
+  BYTE Finish(std::int32_t sum) const {
+    const std::uint64_t q = (std::uint64_t(std::uint32_t(sum)) * multiplier_) >> shift_;
+    return BYTE(q > 255 ? 255 : q);
+  }
+
+ private:
+  std::uint64_t multiplier_;
+  int shift_;
+};
 
 // FinishSum over a whole row of sums. Dividing in double precision gives
 // the exact truncated quotient: both operands are 32-bit integers, so a
@@ -95,6 +114,17 @@ struct PackedKernel {
   int pairs;
   std::vector<std::int32_t> weights;    // size * pairs
   std::vector<std::int32_t> broadcast;  // each pair four times, for whole-vector loads
+  // The pairs with a weight other than 0, as kernel row and pair index:
+  // the sums skip the others, which matters for the line-shaped kernels.
+  struct Active {
+    int row, pair;
+  };
+  std::vector<Active> active;
+  // Row i and row size - 1 - i with the same weights (the symmetric kernels
+  // have five such pairs): the sums add the two rows first (FoldMirrors)
+  // and weigh them once. Weight times (a + b) is weight times a plus weight
+  // times b in 32-bit wrapping arithmetic, so the bytes do not change.
+  std::vector<int> mirror;  // per row: its partner below it, or -1
 
   PackedKernel(const short* kernel, int size_) : size(size_), pairs((size_ + 1) / 2), weights(size_t(size_) * pairs) {
     for (int i = 0; i < size; ++i)
@@ -116,6 +146,21 @@ struct PackedKernel {
   void Broadcast() {
     broadcast.resize(weights.size() * 4);
     for (size_t n = 0; n < broadcast.size(); ++n) broadcast[n] = weights[n / 4];
+    mirror.assign(size_t(size), -1);
+    std::vector<bool> foldedAway(size_t(size), false);
+    auto zero = [&](int i) {
+      return std::all_of(&weights[size_t(i) * pairs], &weights[size_t(i + 1) * pairs], [](std::int32_t w) { return w == 0; });
+    };
+    for (int i = 0; i < size - 1 - i; ++i)
+      if (!zero(i) && std::equal(&weights[size_t(i) * pairs], &weights[size_t(i + 1) * pairs],
+                                 &weights[size_t(size - 1 - i) * pairs])) {
+        mirror[size_t(i)] = size - 1 - i;
+        foldedAway[size_t(size - 1 - i)] = true;
+      }
+    active.clear();
+    for (int i = 0; i < size; ++i)
+      for (int p = 0; p < pairs; ++p)
+        if (!foldedAway[size_t(i)] && weights[size_t(i) * pairs + p] != 0) active.push_back({i, p});
   }
 };
 
@@ -182,24 +227,22 @@ class PairedRows {
 };
 
 // sums[k] = sum over kernel rows i and columns j of weight(i, j) * byte
-// k + 3j of the padded row rows[i], for k in 0..count-1.
+// k + 3j of the padded row rows[i], for k in 0..count-1, over the active
+// pairs only (the rows folded by FoldMirrors stand for their mirrors too).
 void SumRows(const std::int32_t* const* rows, const PackedKernel& kernel, std::int32_t* sums, int count) {
-  const int size = kernel.size;
   const int pairs = kernel.pairs;
   int k = 0;
 #if defined(__SSE2__)
   for (; k + 16 <= count; k += 16) {
     __m128i s0 = _mm_setzero_si128(), s1 = s0, s2 = s0, s3 = s0;
-    for (int i = 0; i < size; ++i) {
-      const std::int32_t* q = rows[i] + k;
-      const std::int32_t* w = &kernel.broadcast[size_t(i) * pairs * 4];
-      for (int p = 0; p < pairs; ++p, q += 6) {
-        const __m128i wp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + 4 * p));
-        s0 = _mm_add_epi32(s0, _mm_madd_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(q)), wp));
-        s1 = _mm_add_epi32(s1, _mm_madd_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 4)), wp));
-        s2 = _mm_add_epi32(s2, _mm_madd_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 8)), wp));
-        s3 = _mm_add_epi32(s3, _mm_madd_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 12)), wp));
-      }
+    for (const PackedKernel::Active& a : kernel.active) {
+      const std::int32_t* q = rows[a.row] + k + 6 * a.pair;
+      const __m128i wp = _mm_loadu_si128(
+          reinterpret_cast<const __m128i*>(&kernel.broadcast[(size_t(a.row) * pairs + a.pair) * 4]));
+      s0 = _mm_add_epi32(s0, _mm_madd_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(q)), wp));
+      s1 = _mm_add_epi32(s1, _mm_madd_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 4)), wp));
+      s2 = _mm_add_epi32(s2, _mm_madd_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 8)), wp));
+      s3 = _mm_add_epi32(s3, _mm_madd_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 12)), wp));
     }
     _mm_storeu_si128(reinterpret_cast<__m128i*>(sums + k), s0);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(sums + k + 4), s1);
@@ -209,16 +252,38 @@ void SumRows(const std::int32_t* const* rows, const PackedKernel& kernel, std::i
 #endif
   for (; k < count; ++k) {
     std::int32_t sum = 0;
-    for (int i = 0; i < size; ++i) {
-      const std::int32_t* q = rows[i] + k;
-      const std::int32_t* w = &kernel.weights[size_t(i) * pairs];
-      for (int p = 0; p < pairs; ++p) {
-        const std::int32_t lo = std::int16_t(w[p] & 0xFFFF) * (q[6 * p] & 0xFFFF);
-        const std::int32_t hi = std::int16_t(std::uint32_t(w[p]) >> 16) * (q[6 * p] >> 16);
-        sum = WrapAdd(sum, WrapAdd(lo, hi));
-      }
+    for (const PackedKernel::Active& a : kernel.active) {
+      const std::int32_t q = rows[a.row][k + 6 * a.pair];
+      const std::int32_t w = kernel.weights[size_t(a.row) * pairs + a.pair];
+      const std::int32_t lo = std::int16_t(w & 0xFFFF) * (q & 0xFFFF);
+      const std::int32_t hi = std::int16_t(std::uint32_t(w) >> 16) * std::int32_t(std::uint32_t(q) >> 16);
+      sum = WrapAdd(sum, WrapAdd(lo, hi));
     }
     sums[k] = sum;
+  }
+}
+
+// Replaces window[i] by the sum of window[i] and its mirror row, 16-bit
+// half by half (each half a byte or the sum of two, at most 510), for the
+// rows the kernel folds; length entries from each row's start.
+void FoldMirrors(const std::int32_t** window, const PackedKernel& kernel, std::vector<std::int32_t>& folded,
+                 int length) {
+  folded.resize(size_t(kernel.size) * size_t(length));
+  for (int i = 0; i < kernel.size; ++i) {
+    const int m = kernel.mirror[size_t(i)];
+    if (m < 0) continue;
+    const std::int32_t* a = window[i];
+    const std::int32_t* b = window[m];
+    std::int32_t* out = folded.data() + size_t(i) * length;
+    int k = 0;
+#if defined(__SSE2__)
+    for (; k + 4 <= length; k += 4)
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k),
+                       _mm_add_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + k)),
+                                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + k))));
+#endif
+    for (; k < length; ++k) out[k] = std::int32_t(std::uint32_t(a[k]) + std::uint32_t(b[k]));
+    window[i] = out;
   }
 }
 
@@ -234,10 +299,11 @@ void ConvolveRows(const BYTE* source, BYTE* target, int width, int height, const
   PackedKernel packed(kernel, size);
   PairedRows rows(source, width, size);
   std::vector<const std::int32_t*> window(size_t(size), nullptr);
-  std::vector<std::int32_t> sums(static_cast<std::size_t>(count));
+  std::vector<std::int32_t> sums(static_cast<std::size_t>(count)), folded;
   for (int r = 0; r < height; ++r) {
     if (r >= radius && r < height - radius) RowStep();
     for (int i = 0; i < size; ++i) window[size_t(i)] = rows.Row(ReflectIndex(r + i - radius, height));
+    FoldMirrors(window.data(), packed, folded, count + 6 * (packed.pairs - 1));
     SumRows(window.data(), packed, sums.data(), count);
     FinishRow(sums.data(), target + size_t(r) * stride, count, divisor, inverted);
   }
@@ -270,6 +336,46 @@ struct Span {
   Span(int b, int e, int n) : begin(std::max(b, 0)), end(std::min(e, n)) {}
 };
 
+// The pixels of one row of the in-place pass, left to right: each byte's
+// sum of the other rows and of the old values at and right of it, plus the
+// own row's weights on the bytes already written to its left. w[d - 1] is
+// the weight of the pixel d to the left; the last R values of each channel
+// ride along in registers (the first ones left of the row are old values).
+template <int R, typename Finish>
+void FinishOwnRowFixed(BYTE* line, const std::int32_t* sums, int pixels, const int* w, Finish finish) {
+  int h[3][R];
+  for (int c = 0; c < 3; ++c)
+    for (int d = 1; d <= R; ++d) h[c][d - 1] = line[c - 3 * d];
+  for (int x = 0; x < pixels; ++x)
+    for (int c = 0; c < 3; ++c) {
+      std::int32_t sum = sums[3 * x + c];
+      for (int d = 0; d < R; ++d) sum = WrapAdd(sum, w[d] * h[c][d]);
+      const BYTE v = finish(sum);
+      line[3 * x + c] = v;
+      for (int d = R - 1; d > 0; --d) h[c][d] = h[c][d - 1];
+      h[c][0] = v;
+    }
+}
+
+template <typename Finish>
+void FinishOwnRow(BYTE* line, const std::int32_t* sums, int count, const std::vector<int>& w, Finish finish) {
+  const int pixels = count / 3;
+  switch (w.size()) {
+    case 1: return FinishOwnRowFixed<1>(line, sums, pixels, w.data(), finish);
+    case 2: return FinishOwnRowFixed<2>(line, sums, pixels, w.data(), finish);
+    case 3: return FinishOwnRowFixed<3>(line, sums, pixels, w.data(), finish);
+    case 4: return FinishOwnRowFixed<4>(line, sums, pixels, w.data(), finish);
+    case 5: return FinishOwnRowFixed<5>(line, sums, pixels, w.data(), finish);
+    default: break;
+  }
+  const int r = int(w.size());
+  for (int k = 0; k < count; ++k) {
+    std::int32_t sum = sums[k];
+    for (int d = 1; d <= r; ++d) sum = WrapAdd(sum, w[size_t(d - 1)] * line[k - 3 * d]);
+    line[k] = finish(sum);
+  }
+}
+
 // The interior pass of the in-place convolution. Rows other than r are not
 // written while row r is computed, so their share of every pixel of the row
 // is summed at once; in row r itself the pixel and those to its right still
@@ -285,22 +391,38 @@ void ConvolveOverInterior(BYTE* plane, int width, int height, const short* kerne
   packed.ClearLeft(radius, radius);
   PairedRows rows(plane, width, size);
   std::vector<const std::int32_t*> window(size_t(size), nullptr);
-  std::vector<std::int32_t> sums(static_cast<std::size_t>(count));
-  const short* ownRow = kernel + radius * size;
+  std::vector<std::int32_t> sums(static_cast<std::size_t>(count)), folded;
+  // The own row's weights left of the pixel, which read this pass's
+  // output: ownLeft[d - 1] for the pixel d to the left, up to the farthest
+  // one that is not 0.
+  std::vector<int> ownLeft;
+  for (int d = 1; d <= radius; ++d) ownLeft.push_back(kernel[radius * size + radius - d]);
+  while (!ownLeft.empty() && ownLeft.back() == 0) ownLeft.pop_back();
+  const double exactDivisor = divisor;
+  // With no negative weight, a positive divisor and weights summing to at
+  // most (2^31 - 1) / 255, every sum is a true sum in 0..2^31 - 1.
+  long long total = 0;
+  bool nonNegative = divisor > 0;
+  for (int k = 0; k < size * size; ++k) {
+    nonNegative = nonNegative && kernel[k] >= 0;
+    total += kernel[k];
+  }
+  nonNegative = nonNegative && total * 255 <= INT32_MAX;
+  const PositiveDivision positive(nonNegative ? divisor : 1);
   for (int r = rowsSpan.begin; r < rowsSpan.end; ++r) {
     RowStep();
     if (count == 0) continue;
     for (int i = 0; i < size; ++i) window[size_t(i)] = rows.Row(r + i - radius) + 3 * columns.begin;
+    FoldMirrors(window.data(), packed, folded, count + 6 * (packed.pairs - 1));
     SumRows(window.data(), packed, sums.data(), count);
-    BYTE* line = plane + size_t(r) * stride;
-    for (int x = columns.begin; x < columns.end; ++x) {
-      const int k = 3 * (x - columns.begin);
-      for (int c = 0; c < 3; ++c) {
-        std::int32_t sum = sums[size_t(k + c)];
-        for (int j = 0; j < radius; ++j) sum = WrapAdd(sum, ownRow[j] * line[3 * (x + j - radius) + c]);
-        line[3 * x + c] = FinishSum(sum, divisor, false);
-      }
-    }
+    BYTE* line = plane + size_t(r) * stride + 3 * columns.begin;
+    if (ownLeft.empty())
+      FinishRow(sums.data(), line, count, divisor, false);
+    else if (nonNegative)
+      FinishOwnRow(line, sums.data(), count, ownLeft, [&](std::int32_t sum) { return positive.Finish(sum); });
+    else
+      FinishOwnRow(line, sums.data(), count, ownLeft,
+                   [&](std::int32_t sum) { return FinishByDouble(sum, exactDivisor); });
     rows.Forget(r);
   }
 }

@@ -1,7 +1,7 @@
 // Drawing the planes into a device context: scaled by a zoom factor, or a
-// block of the current plane at 1:1. Every drawing goes through a
-// white-filled memory context of the drawn size, which is then copied to
-// the target in one blit.
+// block of the current plane at 1:1. Every drawing covers its whole
+// rectangle, so it goes straight into the target: a white memory context
+// of the drawn size copied over in one blit would show the same pixels.
 #include <algorithm>
 #include <climits>
 #include <cstddef>
@@ -38,14 +38,11 @@ struct MemoryBitmap {
   std::unique_ptr<BYTE[]> bits;
 };
 
-// Creates the white memory context of w x h, lets paint draw into it and
-// copies it to pDC at (x, y).
-template <typename Paint>
-void DrawThroughMemoryDC(CDC* pDC, int x, int y, int w, int h, Paint paint) {
-  std::unique_ptr<CDC> memory = pDC->CreateCompatibleMemoryDC(w, h);
-  memory->FillSolidRect(CRect(0, 0, w, h), RGB(255, 255, 255));
-  paint(*memory);
-  pDC->BitBlt(x, y, w, h, memory.get(), 0, 0);
+// Puts a bitmap of w x h unscaled at (x, y) of pDC. It covers all of its
+// rectangle, so going through a white memory context of that size and a
+// blit would give the same pixels: it is drawn straight into pDC.
+void PutBitmap(CDC* pDC, int x, int y, const MemoryBitmap& bitmap, int w, int h) {
+  pDC->SetDIBitsToDevice(x, y, w, h, bitmap.bits.get(), bitmap.header);
 }
 
 // Puts the block of plane with columns left .. left + w - 1 of the stored
@@ -64,8 +61,7 @@ void DrawBlock(const CPmImage& image, const BYTE* plane, CDC* pDC, int x, int y,
     std::memcpy(block.Row(k) + std::size_t(x0 - left) * 3, plane + std::size_t(row) * stride + std::size_t(x0) * 3,
                 std::size_t(x1 - x0) * 3);
   }
-  DrawThroughMemoryDC(pDC, x, y, w, h,
-                      [&](CDC& memory) { memory.SetDIBitsToDevice(0, 0, w, h, block.bits.get(), block.header); });
+  PutBitmap(pDC, x, y, block, w, h);
 }
 
 // The whole plane scaled by zoom at the zoomed origin: enlargement and 1:1
@@ -79,22 +75,24 @@ void DrawScaled(const CPmImage& image, const BYTE* plane, CDC* pDC, float zoom) 
   if (!plane || dw <= 0 || dh <= 0) return;
 
   if (z >= 1) {
+    // The stretch samples only inside the plane, so it covers its whole
+    // rectangle, as a white memory context would show it.
     const BITMAPINFOHEADER header = MakeBitmapHeader24(image.width, image.height);
-    DrawThroughMemoryDC(pDC, x0, y0, dw, dh, [&](CDC& memory) {
-      memory.StretchDIBits(0, 0, dw, dh, 0, 0, image.width, image.height, plane, header);
-    });
+    pDC->StretchDIBits(x0, y0, dw, dh, 0, 0, image.width, image.height, plane, header);
     return;
   }
 
   MemoryBitmap reduced(dw, dh);
   const int stride = image.Stride();
+  // The source byte of each column, computed once for all rows.
+  std::unique_ptr<std::size_t[]> columns(new std::size_t[std::size_t(dw)]);
+  for (int x = 0; x < dw; ++x) columns[std::size_t(x)] = std::size_t(int(x / z)) * 3;
   for (int y = 0; y < dh; ++y) {
     const BYTE* source = plane + std::size_t(int(y / z)) * stride;
     BYTE* out = reduced.Row(y);
-    for (int x = 0; x < dw; ++x, out += 3) std::memcpy(out, source + std::size_t(int(x / z)) * 3, 3);
+    for (int x = 0; x < dw; ++x, out += 3) std::memcpy(out, source + columns[std::size_t(x)], 3);
   }
-  DrawThroughMemoryDC(pDC, x0, y0, dw, dh,
-                      [&](CDC& memory) { memory.SetDIBitsToDevice(0, 0, dw, dh, reduced.bits.get(), reduced.header); });
+  PutBitmap(pDC, x0, y0, reduced, dw, dh);
 }
 }  // namespace
 

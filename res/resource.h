@@ -40,6 +40,10 @@ constexpr int IDC_SLIDER2 = 1067;
 constexpr int IDC_SLIDER3 = 1068;
 constexpr int IDC_SLIDER4 = 1069;
 constexpr int IDC_SLIDER5 = 1070;
+// Two slider captions, numbered the other way round from their sliders in
+// some dialogs (histogram correction, unsharp mask and flow).
+constexpr int IDC_LABEL1 = 1184;
+constexpr int IDC_LABEL2 = 1185;
 constexpr int IDC_PROGRESS = 1186;
 constexpr int IDC_PROGRESSIVE = 1192;
 constexpr int IDC_INTERLACE = 1192;

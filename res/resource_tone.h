@@ -14,7 +14,5 @@ constexpr int IDC_ADJUST_LABEL1 = 1069;
 constexpr int IDC_ADJUST_LABEL2 = 1070;
 constexpr int IDC_ADJUST_LABEL3 = 1071;
 constexpr int IDC_RESET = 1072;
-constexpr int IDC_LABEL1 = 1184;
-constexpr int IDC_LABEL2 = 1185;
 constexpr int IDC_HISTOGRAM_GRAPH = 1188;
 constexpr int IDC_LEVEL_LABEL = 1190;

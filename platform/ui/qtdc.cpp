@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QResizeEvent>
+#include <algorithm>
 
 namespace {
 bool Holds32BitPixels(const QImage& image) {
@@ -35,6 +36,26 @@ class CSurfaceDC : public CQtDC {
 
  private:
   QPointer<CSurfaceWidget> widget_;
+};
+
+// A context over a backing image whose writes land only inside a region
+// (its rectangles never overlap, so every pixel is written at most once).
+class CClippedDC : public CQtDC {
+ public:
+  CClippedDC(std::shared_ptr<QImage> image, const QRegion& clip) : CQtDC(std::move(image)), clip_(clip) {}
+
+ protected:
+  void WriteSpan(int x, int y, int count, const COLORREF* colors) override {
+    for (const QRect& r : clip_) {
+      if (y < r.top() || y > r.bottom()) continue;
+      const int from = std::max(x, r.left());
+      const int to = std::min(x + count, r.right() + 1);
+      if (from < to) CQtDC::WriteSpan(from, y, to - from, colors + (from - x));
+    }
+  }
+
+ private:
+  QRegion clip_;
 };
 }  // namespace
 
@@ -73,6 +94,11 @@ CSurfaceWidget::CSurfaceWidget(QWidget* parent) : QWidget(parent), backing_(std:
 std::unique_ptr<CDC> CSurfaceWidget::GetDC() {
   SyncBackingSize();
   return std::make_unique<CSurfaceDC>(backing_, this);
+}
+
+std::unique_ptr<CDC> CSurfaceWidget::GetPaintDC(const QRegion& clip) {
+  SyncBackingSize();
+  return std::make_unique<CClippedDC>(backing_, clip);
 }
 
 const QImage& CSurfaceWidget::BackingImage() {

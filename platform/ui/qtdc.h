@@ -14,6 +14,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 #include <memory>
 
@@ -53,6 +54,11 @@ class CSurfaceWidget : public QWidget {
   // schedules a repaint of the widget; it stays usable after the widget is
   // gone, drawing into an image that nobody shows.
   std::unique_ptr<CDC> GetDC();
+  // A device context over the backing image for the widget's own paint
+  // handling, before the backing image is shown: it writes only inside clip,
+  // and releasing it asks for no further repaint, since the paint under way
+  // shows what it drew.
+  std::unique_ptr<CDC> GetPaintDC(const QRegion& clip);
 
   const QImage& BackingImage();
   // The colour of parts of the backing image that nothing has drawn yet

@@ -2,20 +2,24 @@
 // the progress protocol with the view's repaint, the history list, and a
 // window that takes no input while a command runs.
 #include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
-
 
 #include "app/busyscope.h"
 #include "platform/core/file.h"
@@ -141,7 +145,7 @@ TEST_F(FrameTest, UpdateStatesFollowTheImageAndComposeMode) {
       {ID_FILTER_MOSAIC_CIRCLE, true, false, true},
       {ID_FILTER_MOSAIC_CIRCLE, true, true, false},
       // An item whose command this build does not hold yet stays grey.
-      {ID_FILTER_BLUR, true, false, false},
+      {ID_FILTER_MOTION_BLUR, true, false, false},
       // Keys of the framework that no handler takes.
       {ID_EDIT_UNDO, true, false, false},
       {ID_NEXT_PANE, true, false, false},
@@ -352,6 +356,99 @@ TEST_F(FrameTest, WhileACommandRunsInputIsDroppedAndClosingRefused) {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, third);
   EXPECT_TRUE(frame->IsHistoryItemSelected(2));
   EXPECT_TRUE(frame->close());
+}
+
+// A clock for the row steps that moves only when told.
+struct ManualClock {
+  std::chrono::steady_clock::time_point now{};
+  CMainFrame::StepClock Reader() {
+    return [this] { return now; };
+  }
+};
+
+// Tells whether the queue was drained: an event posted to it is delivered
+// only by a drain.
+class DrainProbe : public QObject {
+ public:
+  void Post() { QCoreApplication::postEvent(this, new QEvent(QEvent::User)); }
+  int delivered = 0;
+
+ protected:
+  bool event(QEvent* event) override {
+    if (event->type() != QEvent::User) return QObject::event(event);
+    ++delivered;
+    return true;
+  }
+};
+
+TEST_F(FrameTest, RowStepsMoveEveryRowAndDrainAndRepaintAtTheEndsAndAtThePace) {
+  Build();
+  ShowFrame();
+  ManualClock clock;
+  frame->SetRowStepClock(clock.Reader());
+  DrainProbe probe;
+  frame->ShowProgress();
+  frame->SetProgressRange(0, 10);
+  std::vector<int> drainedAt;
+  std::vector<int> barValues;
+  {
+    CBusyScope busy;
+    for (int row = 1; row <= 12; ++row) {
+      if (row == 5 || row == 7) clock.now += CMainFrame::kRowStepInterval - std::chrono::milliseconds(row == 7);
+      probe.Post();
+      const int delivered = probe.delivered;
+      RowStep();
+      EXPECT_EQ(frame->GetProgressPos(), std::min(row, 10));
+      if (probe.delivered > delivered) drainedAt.push_back(row);
+      barValues.push_back(Progress(*frame)->value());
+    }
+  }
+  // The first row, a full interval after it, and the arrival at the end of
+  // the range; not a row less than an interval after the last drain, nor
+  // the steps that stay at the end.
+  EXPECT_EQ(drainedAt, (std::vector<int>{1, 5, 10}));
+  EXPECT_EQ(barValues, (std::vector<int>{1, 1, 1, 1, 5, 5, 5, 5, 5, 10, 10, 10}));
+
+  // Outside a command every step drains and shows its position.
+  frame->SetProgressRange(0, 10);
+  frame->SetProgressPos(0);
+  probe.Post();
+  RowStep();
+  frame->EnableMainWindow(true);
+  EXPECT_EQ(probe.delivered, 13);
+  EXPECT_EQ(Progress(*frame)->value(), 1);
+}
+
+TEST_F(FrameTest, InputAndClosingQueuedBetweenDrainsAreDroppedWhenTheCommandEnds) {
+  Build();
+  ShowFrame();
+  ManualClock clock;
+  frame->SetRowStepClock(clock.Reader());
+  for (int i = 0; i < 3; ++i) frame->InsertHistoryItem("step " + std::to_string(i), i);
+  frame->SelectHistoryItem(0);
+  QListWidget* list = HistoryList(*frame);
+  const QPoint third = list->visualItemRect(list->item(2)).center();
+  DrainProbe probe;
+  {
+    CBusyScope busy;
+    frame->SetProgressRange(0, 100);
+    RowStep();  // the first row drains
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+      QCoreApplication::postEvent(list->viewport(), new QMouseEvent(type, third, list->viewport()->mapToGlobal(third),
+                                                                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(list, new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
+    QCoreApplication::postEvent(frame->windowHandle(), new QCloseEvent);
+    probe.Post();
+    RowStep();  // within the interval: nothing is delivered yet
+    EXPECT_EQ(probe.delivered, 0);
+  }
+  // Ending the command drained the queue before the window took input.
+  EXPECT_EQ(probe.delivered, 1);
+  EXPECT_FALSE(frame->IsBusy());
+  WaitUntil([] { return false; }, 50);
+  EXPECT_TRUE(frame->IsHistoryItemSelected(0));
+  EXPECT_TRUE(frame->isVisible());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(FrameTest, AFailedCommandEnablesTheWindowAndRestoresTheCursor) {

@@ -42,6 +42,7 @@ int NineTimesHeight(int, int h) { return 9 * h; }
 int FourTimesHeight(int, int h) { return 4 * h; }
 int SixTimesHeight(int, int h) { return 6 * h; }
 int SevenTimesHeight(int, int h) { return 7 * h; }
+int WidthPlusTwiceHeight(int w, int h) { return w + 2 * h; }
 
 struct Row {
   int id;
@@ -125,6 +126,14 @@ const Row kRows[] = {
     {ID_FILTER_PASTEL, "パステル画", Asks::kDialog, SixTimesHeight},
     {ID_FILTER_SKETCH_CHARCOAL, "木炭画", Asks::kDialog, SevenTimesHeight},
     {ID_FILTER_SKETCH_CONTE, "コンテ画", Asks::kDialog, SixTimesHeight},
+    // blur: at their start values, strong blur and flow make two passes
+    {ID_FILTER_BLUR, "ぼかし", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_SHARPEN, "シャープ", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_STRONG_BLUR, "ぼかし強", Asks::kDialog, ThriceHeight},
+    {ID_FILTER_GAUSSIAN_BLUR, "ガウスぼかし", Asks::kDialog, WidthPlusTwiceHeight},
+    {ID_FILTER_UNSHARP_MASK, "アンシャープマスク", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_FLOW_BLUR, "流れるように", Asks::kDialog, ThriceHeight},
+    {ID_FILTER_CUSTOM, "カスタムフィルタ", Asks::kDialog, TwiceHeight},
 };
 
 const Row* FindRow(int id) {

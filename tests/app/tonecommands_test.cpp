@@ -8,9 +8,7 @@
 
 #include "platform/ui/profile.h"
 #include "res/commands.h"
-#include "tests/app/doc_fixture.h"
-#include "tests/support/recording_frame.h"
-#include "tests/ui/dialog_driver.h"
+#include "tests/app/command_fixture.h"
 
 namespace {
 
@@ -40,52 +38,16 @@ std::function<void(CDialog&)> Answer(std::vector<int> positions, int button = 0)
   };
 }
 
-class ToneCommandTest : public DocTest {
+class ToneCommandTest : public CommandTest {
  protected:
   void SetUp() override {
-    DocTest::SetUp();
+    CommandTest::SetUp();
     OpenPicture(kWidth, kHeight, 3);
   }
 
-  // Sends the command; a dialog it shows is answered by script. The frame's
-  // progress calls are recorded meanwhile.
   void Send(int id, const std::function<void(CDialog&)>& script = nullptr) {
-    {
-      RecordingFrame recording;
-      if (script)
-        RunWithModal([&] {
-          frame->SendCommand(id);
-          return 0;
-        }, script);
-      else
-        frame->SendCommand(id);
-      rangeUpper = recording.rangeUpper;
-      status = recording.status;
-      rowSteps = recording.RowSteps();
-    }
-    SetProgressFrame(frame);
+    Record([&] { frame->SendCommand(id); }, script);
   }
-
-  // The picture after an image method, run as the template runs it (away
-  // from the frame, whose window its row steps would disable).
-  std::vector<BYTE> AfterMethod(const std::function<void(CPmImage&)>& method) const {
-    SetProgressFrame(nullptr);
-    CPmImage copy;
-    copy.width = kWidth;
-    copy.height = kHeight;
-    copy.bytesPerPixel = 3;
-    const std::vector<BYTE> picture = CurrentPlane(*doc->image);
-    copy.pixels = new BYTE[picture.size()]();
-    std::copy(picture.begin(), picture.end(), copy.pixels);
-    copy.Backup();
-    method(copy);
-    SetProgressFrame(frame);
-    return CurrentPlane(copy);
-  }
-
-  int rangeUpper = 0;
-  std::string status;
-  int rowSteps = 0;
 };
 
 TEST_F(ToneCommandTest, EachCommandRunsItsMethodWithTheDialogsValuesAsOneStep) {

@@ -10,6 +10,7 @@
 #include "platform/ui/qtdc.h"
 #include "res/commands.h"
 #include "tests/app/app_fixture.h"
+#include "tests/support/paint_counter.h"
 
 namespace {
 
@@ -240,6 +241,26 @@ TEST_F(ViewTest, PlaneDisplayCommandsWorkOnlyInComposeMode) {
       view->UpdateCmdUI(ui);
       EXPECT_EQ(ui.check, otherMode == mode ? 1 : 0);
     }
+  }
+}
+
+TEST_F(ViewTest, ARepaintShowsWhatOnDrawDrawsInOnePaint) {
+  Build();
+  SetClientSize(100, 60);
+  ShowImage(MakeImage(70, 90, Pattern));  // reduced: zoom 2/3
+  PaintCounter counter;
+  view->viewport()->installEventFilter(&counter);
+  for (bool whole : {true, false}) {
+    counter.paints = 0;
+    if (whole)
+      view->Invalidate();
+    else
+      view->InvalidateRect(view->GetImageRect());
+    Settle();
+    EXPECT_EQ(counter.paints, 1) << whole;
+    const std::unique_ptr<CQtDC> drawn = Drawn();
+    for (int y = 0; y < 60; ++y)
+      for (int x = 0; x < 100; ++x) ASSERT_EQ(Shown(x, y), drawn->GetPixel(x, y)) << x << "," << y;
   }
 }
 

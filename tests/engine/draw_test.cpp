@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <utility>
 #include <ostream>
 #include <vector>
 
@@ -104,6 +107,51 @@ INSTANTIATE_TEST_SUITE_P(Zooms, DrawScaledTest,
                                          // takes dy * 2 / 3 counted from the top stored row.
                                          ScaledCase{"OneAndAHalf", 3, 2, 1.5f, {0, 0, 1, 2}, {1, 1, 0}}),
                          [](const auto& info) { return info.param.name; });
+
+// The drawing in its straightforward form: a white memory context of the
+// drawn size, the plane stretched onto it (enlargement, 1:1) or a reduced
+// copy sampled pixel by pixel put on it, and one blit to the target.
+void DrawThroughMemoryContext(const CPmImage& image, CDC* target, float zoom) {
+  const double z = zoom;
+  const int dw = int(z * image.width);
+  const int dh = int(z * image.height);
+  if (dw <= 0 || dh <= 0) return;
+  std::unique_ptr<CDC> memory = target->CreateCompatibleMemoryDC(dw, dh);
+  memory->FillSolidRect(CRect(0, 0, dw, dh), RGB(255, 255, 255));
+  if (z >= 1) {
+    memory->StretchDIBits(0, 0, dw, dh, 0, 0, image.width, image.height, image.pixels,
+                          MakeBitmapHeader24(image.width, image.height));
+  } else {
+    std::vector<BYTE> reduced(std::size_t(Stride24(dw)) * dh);
+    for (int y = 0; y < dh; ++y)
+      for (int x = 0; x < dw; ++x)
+        std::memcpy(&reduced[std::size_t(y) * Stride24(dw) + std::size_t(x) * 3],
+                    image.pixels + std::size_t(int(y / z)) * image.Stride() + std::size_t(int(x / z)) * 3, 3);
+    memory->SetDIBitsToDevice(0, 0, dw, dh, reduced.data(), MakeBitmapHeader24(dw, dh));
+  }
+  target->BitBlt(0, 0, dw, dh, memory.get(), 0, 0);
+}
+
+// Drawn straight into the target, the pixels are those of the memory
+// context: every zoom covers the whole drawn rectangle.
+TEST(DrawTest, DrawingStraightIntoTheTargetShowsWhatTheMemoryContextWould) {
+  std::uint32_t seed = 7;
+  for (const auto& [w, h] : {std::pair{7, 5}, std::pair{13, 11}, std::pair{1, 9}, std::pair{30, 2}})
+    for (float zoom : {0.1f, 0.3f, 0.37f, 0.5f, 0.999f, 1.0f, 1.3f, 2.5f}) {
+      CPmImage image;
+      SetSize(image, w, h);
+      image.pixels = new BYTE[image.PlaneSize()];
+      for (std::size_t k = 0; k < image.PlaneSize(); ++k) {
+        seed = seed * 1103515245u + 12345u;
+        image.pixels[k] = BYTE(seed >> 24);
+      }
+      CBitmapDC drawn(40, 40, kGrey);
+      CBitmapDC reference(40, 40, kGrey);
+      image.Draw(&drawn, zoom);
+      DrawThroughMemoryContext(image, &reference, zoom);
+      EXPECT_EQ(drawn.Pixels(), reference.Pixels()) << w << "x" << h << " at " << zoom;
+    }
+}
 
 TEST(DrawTest, ZoomTooSmallForOnePixelDrawsNothing) {
   struct Case {

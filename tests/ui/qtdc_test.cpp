@@ -8,6 +8,7 @@
 
 #include "engine/pmimage.h"
 #include "tests/support/bitmap_dc.h"
+#include "tests/support/paint_counter.h"
 #include "tests/support/qt_app.h"
 
 namespace {
@@ -147,24 +148,54 @@ TEST_F(SurfaceWidgetTest, ResizingKeepsTheDrawingAndBlanksTheRest) {
 }
 
 TEST_F(SurfaceWidgetTest, ReleasingAContextRepaintsTheWidget) {
-  class CountingSurface : public CSurfaceWidget {
-   public:
-    int paints = 0;
-
-   protected:
-    void paintEvent(QPaintEvent* event) override {
-      ++paints;
-      CSurfaceWidget::paintEvent(event);
-    }
-  };
-  CountingSurface widget;
+  CSurfaceWidget widget;
+  PaintCounter counter;
+  widget.installEventFilter(&counter);
   widget.resize(10, 10);
   widget.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
   QTest::qWait(20);
-  const int before = widget.paints;
+  const int before = counter.paints;
   widget.GetDC()->SetPixelV(1, 1, RGB(1, 2, 3));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return widget.paints > before; }, 2000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > before; }, 2000));
+}
+
+TEST_F(SurfaceWidgetTest, APaintContextWritesOnlyInsideItsRegionAndAsksForNoRepaint) {
+  auto draw = [](CDC& dc) {
+    const Dib dib(5, 4);
+    dc.FillSolidRect(CRect(-2, -2, kW + 2, kH + 2), RGB(1, 2, 3));
+    dc.StretchDIBits(2, 1, 13, 9, 0, 0, 5, 4, dib.bits.data(), dib.header);
+    dc.SelectPen(CPen(PS_SOLID, RGB(200, 0, 100)));
+    dc.MoveTo(0, kH - 1);
+    dc.LineTo(kW, 0);
+  };
+  CBitmapDC full(kW, kH, RGB(0, 0, 0));
+  draw(full);
+
+  CSurfaceWidget widget;
+  PaintCounter counter;
+  widget.installEventFilter(&counter);
+  widget.resize(kW, kH);
+  widget.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+  widget.GetDC()->FillSolidRect(CRect(0, 0, kW, kH), RGB(9, 9, 9));
+  const QRegion region = QRegion(3, 2, 10, 5) + QRegion(8, 6, 12, 9);  // overlapping rectangles
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+  const int paints = counter.paints;
+  draw(*widget.GetPaintDC(region));
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(counter.paints, paints);
+
+  const QImage& backing = widget.BackingImage();
+  const std::vector<COLORREF> drawn = full.Pixels();
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      const QRgb p = backing.pixel(x, y);
+      const COLORREF expected = region.contains(QPoint(x, y)) ? drawn[std::size_t(y) * kW + x] : RGB(9, 9, 9);
+      EXPECT_EQ(RGB(BYTE(qRed(p)), BYTE(qGreen(p)), BYTE(qBlue(p))), expected) << x << "," << y;
+    }
 }
 
 TEST_F(SurfaceWidgetTest, AContextOutlivesItsWidget) {

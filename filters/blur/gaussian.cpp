@@ -1,0 +1,174 @@
+// Both passes run the same fold: for each output element e, acc = 0 and
+// then acc += g(k) * x[e + k * tapStep] for the taps in order, and the
+// byte of acc / total. Elements that share their taps (the interior of a
+// row, a whole row of the vertical pass) are folded four lanes at a time,
+// each lane doing exactly the scalar sequence of its own element, so the
+// bytes are those of the plain per-pixel form.
+#include "filters/blur/gaussian.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace blur {
+namespace {
+
+// Four doubles, loaded without alignment.
+typedef double Lanes __attribute__((vector_size(32), aligned(8), may_alias));
+typedef int Ints __attribute__((vector_size(16)));
+
+#define LoadLanes(p) (*reinterpret_cast<const Lanes*>(p))
+
+// out[e] = the byte of (sum over t = 0..taps-1, in order, of g[t] *
+// x[e + t * tapStep]) / total: above 255 gives 255, below 0 gives 0, else
+// the quotient truncated.
+__attribute__((target_clones("avx", "default"))) void Fold(const double* x, std::ptrdiff_t tapStep,
+                                                             const double* g, int taps, double total, BYTE* out,
+                                                             int count) {
+  const Lanes zero = {0, 0, 0, 0}, top = {255, 255, 255, 255}, divisor = {total, total, total, total};
+  // Written out in place (no call): a vector argument would cross from the
+  // AVX clone into code built without it.
+#define FINISH_LANES(sum, to)                                         \
+  do {                                                                \
+    Lanes v = (sum) / divisor;                                        \
+    v = v > top ? top : v;                                            \
+    v = v < zero ? zero : v;                                          \
+    const Ints bytes = __builtin_convertvector(v, Ints);              \
+    for (int i = 0; i < 4; ++i) (to)[i] = BYTE(bytes[i]);             \
+  } while (false)
+  int e = 0;
+  // Eight independent sums in flight hide the latency of the additions.
+  for (; e + 32 <= count; e += 32) {
+    Lanes a0 = zero, a1 = zero, a2 = zero, a3 = zero, a4 = zero, a5 = zero, a6 = zero, a7 = zero;
+    const double* p = x + e;
+    for (int t = 0; t < taps; ++t, p += tapStep) {
+      const Lanes w = {g[t], g[t], g[t], g[t]};
+      a0 = a0 + w * LoadLanes(p);
+      a1 = a1 + w * LoadLanes(p + 4);
+      a2 = a2 + w * LoadLanes(p + 8);
+      a3 = a3 + w * LoadLanes(p + 12);
+      a4 = a4 + w * LoadLanes(p + 16);
+      a5 = a5 + w * LoadLanes(p + 20);
+      a6 = a6 + w * LoadLanes(p + 24);
+      a7 = a7 + w * LoadLanes(p + 28);
+    }
+    FINISH_LANES(a0, out + e);
+    FINISH_LANES(a1, out + e + 4);
+    FINISH_LANES(a2, out + e + 8);
+    FINISH_LANES(a3, out + e + 12);
+    FINISH_LANES(a4, out + e + 16);
+    FINISH_LANES(a5, out + e + 20);
+    FINISH_LANES(a6, out + e + 24);
+    FINISH_LANES(a7, out + e + 28);
+  }
+  for (; e + 4 <= count; e += 4) {
+    Lanes a = zero;
+    const double* p = x + e;
+    for (int t = 0; t < taps; ++t, p += tapStep) {
+      const Lanes w = {g[t], g[t], g[t], g[t]};
+      a = a + w * LoadLanes(p);
+    }
+    FINISH_LANES(a, out + e);
+  }
+  for (; e < count; ++e) {
+    double a = 0;
+    const double* p = x + e;
+    for (int t = 0; t < taps; ++t, p += tapStep) a = a + g[t] * *p;
+    const double v = a / total;
+    out[e] = BYTE(v > 255 ? 255 : v < 0 ? 0 : int(v));
+  }
+#undef FINISH_LANES
+}
+
+// The taps that position j of an axis of n positions keeps: offsets first
+// .. first + count - 1, and the sum of their weights in order.
+struct TapRange {
+  int first = 0;
+  int count = 0;
+  double total = 0;
+};
+
+std::vector<TapRange> TapRanges(int n, const std::vector<double>& weights) {
+  const int radius = int(weights.size() / 2);
+  std::vector<TapRange> ranges(std::size_t(std::max(n, 0)));
+  for (int j = 0; j < n; ++j) {
+    TapRange& range = ranges[std::size_t(j)];
+    range.first = std::max(-radius, -j);
+    const int last = std::min(radius, n - 1 - j);
+    range.count = last - range.first + 1;
+    for (int k = range.first; k <= last; ++k) range.total = range.total + weights[std::size_t(k + radius)];
+  }
+  return ranges;
+}
+
+}  // namespace
+
+std::vector<double> GaussianWeights(double sigma) {
+  // No blur at all for a sigma that is not positive.
+  if (!(sigma > 0)) return {1.0};
+  const int radius = int(std::min(3 * sigma, 1e6));
+  std::vector<double> weights(std::size_t(2 * radius + 1));
+  for (int k = -radius; k <= radius; ++k)
+    weights[std::size_t(k + radius)] = std::exp(-double(k) * double(k) / (2 * sigma * sigma));
+  return weights;
+}
+
+void GaussianRows(const BYTE* source, BYTE* target, int width, int height, std::ptrdiff_t stride,
+                  const std::vector<double>& weights, void (*step)()) {
+  if (width <= 0 || height <= 0) return;
+  const int radius = int(weights.size() / 2);
+  const std::vector<TapRange> ranges = TapRanges(width, weights);
+  const std::size_t count = std::size_t(3) * std::size_t(width);
+  std::vector<double> x(count);
+  // Pixels radius .. width - radius - 1 keep every tap.
+  const int whole = std::max(width - 2 * radius, 0);
+  const double wholeTotal = whole > 0 ? ranges[std::size_t(radius)].total : 0;
+  for (int r = 0; r < height; ++r) {
+    if (step) step();
+    const BYTE* in = source + r * stride;
+    BYTE* out = target + r * stride;
+    for (std::size_t m = 0; m < count; ++m) x[m] = in[m];
+    if (whole > 0) Fold(x.data(), 3, weights.data(), int(weights.size()), wholeTotal, out + 3 * radius, 3 * whole);
+    for (int j = 0; j < width; ++j) {
+      if (whole > 0 && j >= radius && j < radius + whole) continue;
+      const TapRange& range = ranges[std::size_t(j)];
+      Fold(x.data() + 3 * (j + range.first), 3, weights.data() + range.first + radius, range.count, range.total,
+           out + 3 * j, 3);
+    }
+  }
+}
+
+void GaussianColumns(const BYTE* source, BYTE* target, int width, int height, std::ptrdiff_t stride,
+                     const std::vector<double>& weights, void (*step)()) {
+  if (width <= 0 || height <= 0) return;
+  const int radius = int(weights.size() / 2);
+  const std::vector<TapRange> ranges = TapRanges(height, weights);
+  // Bands of columns, their rows held as doubles in a ring of the n rows a
+  // window can span; each row is kept twice, at slot row mod n and at that
+  // slot + n, so that every window is n consecutive slots.
+  constexpr int kBandColumns = 64;
+  const int bandBytes = 3 * std::min(kBandColumns, width);
+  const int n = std::min(2 * radius + 1, height);
+  std::vector<double> ring(std::size_t(bandBytes) * std::size_t(2 * n));
+  for (int x0 = 0; x0 < width; x0 += kBandColumns) {
+    const int columns = std::min(kBandColumns, width - x0);
+    const int bytes = 3 * columns;
+    if (step)
+      for (int x = 0; x < columns; ++x) step();
+    int converted = 0;
+    for (int r = 0; r < height; ++r) {
+      // Rows up to r + radius; the one a new row replaces lies below every
+      // window from r on.
+      for (; converted < height && converted <= r + radius; ++converted) {
+        const BYTE* in = source + converted * stride + 3 * x0;
+        double* low = ring.data() + std::size_t(converted % n) * bandBytes;
+        double* high = low + std::size_t(n) * bandBytes;
+        for (int m = 0; m < bytes; ++m) low[m] = high[m] = in[m];
+      }
+      const TapRange& range = ranges[std::size_t(r)];
+      Fold(ring.data() + std::ptrdiff_t((r + range.first) % n) * bandBytes, bandBytes,
+           weights.data() + range.first + radius, range.count, range.total, target + r * stride + 3 * x0, bytes);
+    }
+  }
+}
+
+}  // namespace blur

@@ -1,0 +1,16 @@
+// Counts the paint events a widget receives (installed as its event filter).
+#pragma once
+
+#include <QEvent>
+#include <QObject>
+
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
