@@ -11,8 +11,8 @@ namespace {
 // one; none without a base plane.
 std::optional<ScatterPlanes> FilterPlanes(CPmImage& image) {
   if (!image.basePixels) return std::nullopt;
-  if (!image.pixels) image.pixels = new BYTE[image.PlaneSize()]();
-  return ScatterPlanes{image.basePixels, image.pixels, image.width, image.height, std::size_t(image.Stride())};
+  const PlaneView out = image.EnsurePlane(image.pixels);
+  return ScatterPlanes{image.basePixels, out.data, image.width, image.height, out.stride};
 }
 }  // namespace
 

@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/luminance.h"
+#include "engine/pixelmap.h"
+#include "engine/truncate.h"
 #include "platform/core/progress.h"
 
 MetalTable MetalTransfer(int amount) {
@@ -11,29 +14,22 @@ MetalTable MetalTransfer(int amount) {
   return table;
 }
 
-BYTE MetalGrey(const BYTE* p) {
-  const double g = (p[0] * 0.11 + p[1] * 0.59) + p[2] * 0.30;
-  if (g > 255) return 255;
-  if (!(g >= 0)) return 0;
-  return BYTE(int(g));
-}
+BYTE MetalGrey(const BYTE* p) { return LimitToByte(LuminanceRedLast(p)); }
+
+namespace {
+RowSteps Steps(bool rowSteps) { return rowSteps ? RowSteps::kEach : RowSteps::kNone; }
+}  // namespace
 
 void MetalGreyPass(BYTE* rows, int width, int height, std::size_t stride, bool rowSteps) {
-  for (int y = 0; y < height; ++y) {
-    if (rowSteps) RowStep();
-    BYTE* p = rows + std::size_t(y) * stride;
-    for (int x = 0; x < width; ++x, p += 3) p[0] = p[1] = p[2] = MetalGrey(p);
-  }
+  const PixelRows<BYTE> plane{rows, width, height, stride};
+  MapPixels(plane, plane, [](const BYTE* in, BYTE* out) { out[0] = out[1] = out[2] = MetalGrey(in); },
+            Steps(rowSteps));
 }
 
 void MetalMap(const BYTE* in, BYTE* out, int width, int height, std::size_t stride, int amount, bool rowSteps) {
   const MetalTable t = MetalTransfer(amount);
-  for (int y = 0; y < height; ++y) {
-    if (rowSteps) RowStep();
-    const BYTE* s = in + std::size_t(y) * stride;
-    BYTE* d = out + std::size_t(y) * stride;
-    for (int k = 0; k < 3 * width; ++k) d[k] = t[s[k]];
-  }
+  MapChannels(PixelRows<const BYTE>{in, width, height, stride}, PixelRows<BYTE>{out, width, height, stride},
+              ChannelTables::Same([&](int v) { return t[std::size_t(v)]; }), Steps(rowSteps));
 }
 
 void PreviewMetal(const BYTE* in, BYTE* out, int width, int height, int amount, bool grey) {

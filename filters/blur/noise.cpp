@@ -7,6 +7,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "engine/truncate.h"
 #include "platform/core/crtrand.h"
 #include "platform/core/progress.h"
 
@@ -33,7 +34,7 @@ void PaintDot(const NoisePlanes& p, const NoiseDot& dot, int x, int y) {
   }
 }
 
-inline BYTE Shifted(BYTE v, int s) { return BYTE(std::clamp(v + s, 0, 255)); }
+inline BYTE Shifted(BYTE v, int s) { return ClampToByte(v + s); }
 
 // The median of nine values by a fixed network of min/max exchanges: the
 // fifth of the sorted nine, whatever sort finds it.

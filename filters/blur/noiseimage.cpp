@@ -13,8 +13,8 @@ namespace {
 // one; none without a base plane.
 std::optional<NoisePlanes> FilterPlanes(CPmImage& image) {
   if (!image.basePixels) return std::nullopt;
-  if (!image.pixels) image.pixels = new BYTE[image.PlaneSize()]();
-  return NoisePlanes{image.basePixels, image.pixels, image.width, image.height, std::size_t(image.Stride())};
+  const PlaneView out = image.EnsurePlane(image.pixels);
+  return NoisePlanes{image.basePixels, out.data, image.width, image.height, out.stride};
 }
 }  // namespace
 
