@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/bench_image.h"
 #include "engine/pmimage.h"
 #include "filters/sketch/directionalkernel.h"
 #include "filters/sketch/edges.h"
@@ -19,8 +20,6 @@
 
 namespace {
 
-constexpr int kWidth = 4000;
-constexpr int kHeight = 3000;
 constexpr int kRegionWidth = 320;
 constexpr int kRegionHeight = 240;
 
