@@ -57,6 +57,7 @@
   FAMILY(PolygonMosaic)   \
   FAMILY(Pattern)         \
   FAMILY(GlassEffect)     \
+  FAMILY(Sketch)          \
   /* every line above ends in a backslash */
 
 #define PM_DECLARE_FAMILY(name) std::unique_ptr<CFamilyCommands> Make##name##Commands(CLumivaneDoc& doc);

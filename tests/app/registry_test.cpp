@@ -54,6 +54,8 @@ int RandomPolygonRange(int w, int h) {
   const int fineness = (shorter / 25 + shorter / 2) / 2;
   return h + fineness * (fineness * h / w);
 }
+int SixTimesHeight(int, int h) { return 6 * h; }
+int SevenTimesHeight(int, int h) { return 7 * h; }
 
 struct Row {
   int id;
@@ -216,6 +218,26 @@ const Row kRows[] = {
     // glass effect and square pyramid
     {ID_FILTER_GLASS_EFFECT, "ガラス効果", Asks::kDialog, TwiceHeight},
     {ID_FILTER_GLASS_PYRAMID, "四角錘", Asks::kDialog, TwiceHeight},
+    // sketch: edges and soft glow
+    {ID_FILTER_EDGE_BLACK_BASE, "エッジ（黒ベース）", Asks::kNothing, TwiceHeight},
+    {ID_FILTER_EDGE_WHITE_BASE, "エッジ（白ベース）", Asks::kNothing, TwiceHeight},
+    {ID_FILTER_EDGE_SHADED, "エッジ（濃淡で描く）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_EDGE_GIVEN_COLOR, "エッジ（指定色で描く）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_EDGE_IN_COLOR, "エッジ（カラーで描く）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_OUTLINE_SOFT_GLOW, "ほんのり光る", Asks::kDialog, NineTimesHeight},
+    {ID_FILTER_OUTLINE, "輪郭を描く", Asks::kDialog, TwiceHeight},
+    // sketch: the ink and sketch looks at their dialog's start values
+    {ID_FILTER_OUTLINE_COLOR_INK, "カラーインク", Asks::kDialog, SixTimesHeight},
+    {ID_FILTER_OUTLINE_INK_WASH, "水墨画", Asks::kDialog, SevenTimesHeight},
+    {ID_FILTER_OUTLINE_BLACK_INK, "黒インク", Asks::kDialog, SevenTimesHeight},
+    {ID_FILTER_SKETCH_TRACE, "トレース", Asks::kDialog, FourTimesHeight},
+    {ID_FILTER_SKETCH_COLOR_PENCIL, "色鉛筆", Asks::kDialog, SixTimesHeight},
+    {ID_FILTER_SKETCH_PENCIL, "鉛筆", Asks::kDialog, SevenTimesHeight},
+    {ID_FILTER_SKETCH_PEN, "ペン", Asks::kDialog, SixTimesHeight},
+    {ID_FILTER_SKETCH_PASTEL, "パステル画", Asks::kDialog, SixTimesHeight},
+    {ID_FILTER_PASTEL, "パステル画", Asks::kDialog, SixTimesHeight},
+    {ID_FILTER_SKETCH_CHARCOAL, "木炭画", Asks::kDialog, SevenTimesHeight},
+    {ID_FILTER_SKETCH_CONTE, "コンテ画", Asks::kDialog, SixTimesHeight},
 };
 
 const Row* FindRow(int id) {
