@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <random>
+#include <vector>
 
 #include "engine/pmimage.h"
 
@@ -27,6 +28,14 @@ struct BenchImage {
     }
   }
 };
+
+// n random bytes, the same on every run.
+inline std::vector<BYTE> RandomBytes(std::size_t n) {
+  std::mt19937 rng(7);
+  std::vector<BYTE> bytes(n);
+  for (BYTE& b : bytes) b = BYTE(rng());
+  return bytes;
+}
 
 inline BenchImage& Image() {
   static BenchImage image;

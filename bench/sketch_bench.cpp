@@ -23,13 +23,6 @@ namespace {
 constexpr int kRegionWidth = 320;
 constexpr int kRegionHeight = 240;
 
-std::vector<BYTE> RandomBytes(std::size_t n) {
-  std::mt19937 rng(7);
-  std::vector<BYTE> bytes(n);
-  for (BYTE& b : bytes) b = BYTE(rng());
-  return bytes;
-}
-
 // A photo-sized image with a current and a base plane, as after Backup.
 struct Photo {
   CPmImage image;

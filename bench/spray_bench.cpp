@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/bench_image.h"
 #include "engine/pmimage.h"
 #include "filters/art/metal.h"
 #include "filters/art/spray.h"
@@ -15,18 +16,9 @@
 
 namespace {
 
-constexpr int kWidth = 4000;
-constexpr int kHeight = 3000;
 // About the spray dialog's preview control.
 constexpr int kRegionWidth = 320;
 constexpr int kRegionHeight = 240;
-
-std::vector<BYTE> RandomBytes(std::size_t n) {
-  std::mt19937 rng(7);
-  std::vector<BYTE> bytes(n);
-  for (BYTE& b : bytes) b = BYTE(rng());
-  return bytes;
-}
 
 struct Planes {
   std::size_t stride = std::size_t(Stride24(kWidth));

@@ -35,6 +35,12 @@ constexpr int IDC_RADIO1 = 1059;
 constexpr int IDC_RADIO2 = 1060;
 constexpr int IDC_RADIO3 = 1061;
 constexpr int IDC_RADIO4 = 1062;
+// Radio ids that several families' dialogs use for their own groups.
+constexpr int IDC_RADIO5 = 1187;
+constexpr int IDC_RADIO6 = 1188;
+constexpr int IDC_RADIO7 = 1193;
+constexpr int IDC_RADIO8 = 1194;
+constexpr int IDC_RADIO9 = 1195;
 constexpr int IDC_SLIDER1 = 1066;
 constexpr int IDC_SLIDER2 = 1067;
 constexpr int IDC_SLIDER3 = 1068;

@@ -9,11 +9,6 @@ constexpr int IDD_SKETCH = 178;
 // give these names to other numbers.
 constexpr int IDC_SKETCH_VALUE4 = 1102;
 constexpr int IDC_SKETCH_VALUE5 = 1103;
-constexpr int IDC_RADIO5 = 1187;
-constexpr int IDC_RADIO6 = 1188;
-constexpr int IDC_RADIO7 = 1193;
-constexpr int IDC_RADIO8 = 1194;
-constexpr int IDC_RADIO9 = 1195;
 constexpr int IDC_STRENGTH_LABEL = 1206;
 constexpr int IDC_SENSITIVITY_LABEL = 1207;
 constexpr int IDC_VAGUENESS_LABEL = 1208;
