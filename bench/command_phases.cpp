@@ -35,6 +35,7 @@
 #include "engine/imaginglibs.h"
 #include "platform/core/memory.h"
 #include "platform/core/progress.h"
+#include "platform/core/rowrunner.h"
 #include "platform/core/uihooks.h"
 #include "platform/ui/profile.h"
 #include "res/commands.h"
@@ -48,9 +49,6 @@ constexpr int kHeight = 3000;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-// The number of threads the row-parallel methods use: the one place where
-// the row runner's setting (SetRowThreads) is made.
-void SetWorkerThreads(int count) { (void)count; }
 
 struct Phases {
   double total = 0, backup = 0, method = 0, rows = 0, snapshot = 0, redraw = 0;
@@ -319,7 +317,7 @@ double Median(std::vector<double> v) {
 }
 
 void Measure(Program& program, int threads, int repeats) {
-  SetWorkerThreads(threads);
+  SetRowThreads(threads);
   const std::vector<Command>& commands = Commands();
   std::vector<std::vector<Phases>> runs(commands.size());
   for (int r = 0; r < repeats; ++r)
