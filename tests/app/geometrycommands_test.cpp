@@ -171,7 +171,7 @@ TEST_F(GeometryCommandsTest, AtOneToOneTheScrollRangeFollowsTheTurnedImage) {
 // The turned plane is allocated before anything changes; when that fails
 // the user is told, and the image, its size and the history stay as they were.
 TEST_F(GeometryCommandsTest, ATurnThatCannotAllocateLeavesEverythingAsItWas) {
-  for (const Handler turn : {FamilyHandler(&CGeometryCommands::OnEditRotate90CW), FamilyHandler(&CGeometryCommands::OnEditRotate90CCW)}) {
+  for (const Handler& turn : {FamilyHandler(&CGeometryCommands::OnEditRotate90CW), FamilyHandler(&CGeometryCommands::OnEditRotate90CCW)}) {
     OpenPicture(40, 3, kSeed);
     const std::vector<BYTE> opened = CurrentPlane(*doc->image);
     const std::vector<std::string> history = History();

@@ -117,7 +117,9 @@ TEST_F(MaskedCommandsTest, AfterAnUndoTheStepReplacesTheRedoStepsAndIsNamed) {
     Send(m.id);
     const std::vector<std::string> history = History();
     ASSERT_EQ(history.size(), 2u);
-    if (m.name) EXPECT_EQ(history[1], m.name);
+    if (m.name) {
+      EXPECT_EQ(history[1], m.name);
+    }
     EXPECT_FALSE(history[1].empty());
     EXPECT_EQ(SelectedEntry(), 1);
     EXPECT_EQ(doc->currentSnapshot, 1);

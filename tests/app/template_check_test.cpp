@@ -26,7 +26,9 @@ TEST(AllDialogTemplates, IdsAreUniqueAndControlsLieInsideTheirDialog) {
     std::set<int> ids;
     for (const DialogControl& c : t->controls) {
       SCOPED_TRACE("control " + std::to_string(c.id));
-      if (c.id != IDC_STATIC) EXPECT_TRUE(ids.insert(c.id).second) << "id used twice";
+      if (c.id != IDC_STATIC) {
+        EXPECT_TRUE(ids.insert(c.id).second) << "id used twice";
+      }
       EXPECT_GE(c.x, 0);
       EXPECT_GE(c.y, 0);
       EXPECT_GT(c.cx, 0);
@@ -34,7 +36,9 @@ TEST(AllDialogTemplates, IdsAreUniqueAndControlsLieInsideTheirDialog) {
       // A combo box's height includes its dropped-down list, which may
       // reach beyond the dialog.
       EXPECT_LE(c.x + c.cx, t->cx);
-      if (c.kind != ControlKind::kComboBox) EXPECT_LE(c.y + c.cy, t->cy);
+      if (c.kind != ControlKind::kComboBox) {
+        EXPECT_LE(c.y + c.cy, t->cy);
+      }
     }
   }
 }

@@ -196,8 +196,9 @@ TEST(SoftGlow, PreviewFrameIsBlack) {
     PreviewFaintGlow(region.data(), out.data(), w, h, 7);
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x)
-        if (w <= 10 || h <= 10 || y < 5 || x < 5 || y >= h - 5 || x >= w - 5)
+        if (w <= 10 || h <= 10 || y < 5 || x < 5 || y >= h - 5 || x >= w - 5) {
           for (int c = 0; c < 3; ++c) EXPECT_EQ(out[std::size_t(y * w + x) * 3 + c], 0) << x << "," << y;
+        }
   }
 }
 

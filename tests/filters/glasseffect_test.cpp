@@ -111,7 +111,9 @@ TEST(GlassEffect, TrianglesLayAnAscendingRampInCellA) {
   cellA.CreatePolygonRgn(a, 3);
   for (int r = 0; r < 4; ++r)
     for (int x = 4; x < 8; ++x)
-      if (cellA.PtInRegion(x, r)) EXPECT_EQ(picture.Current(x, r)[2], r * 8 + x) << x << "," << r;
+      if (cellA.PtInRegion(x, r)) {
+        EXPECT_EQ(picture.Current(x, r)[2], r * 8 + x) << x << "," << r;
+      }
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST(Haze, HazeNeverDarkensDullNeverLightensAndBothRepeat) {
 // Images of five pixels or less on a side: the in-place blur reads only
 // the plane (run under the sanitizers).
 TEST(Haze, SmallPicturesReadOnlyThePlane) {
-  for (const auto [w, h] : {std::pair{1, 1}, {2, 3}, {5, 5}, {7, 1}, {1, 6}})
+  for (const auto& [w, h] : {std::pair{1, 1}, {2, 3}, {5, 5}, {7, 1}, {1, 6}})
     for (const HazeKeep keep : {HazeKeep::kLighter, HazeKeep::kDarker}) {
       FilterImage image = FilterImage::Random(w, h, 2);
       HazeImage(image.image, 10, keep);
@@ -66,7 +66,7 @@ TEST(Haze, SmallPicturesReadOnlyThePlane) {
 }
 
 TEST(HazePreview, SmallRegionsUnchangedAndTheFrameKept) {
-  for (const auto [w, h] : {std::pair{10, 30}, {30, 10}, {3, 3}}) {
+  for (const auto& [w, h] : {std::pair{10, 30}, {30, 10}, {3, 3}}) {
     FilterImage image = FilterImage::Random(w, h, 4);
     const std::vector<BYTE> in = image.AsBuffer(image.image.pixels);
     std::vector<BYTE> out(in.size());
@@ -82,7 +82,9 @@ TEST(HazePreview, SmallRegionsUnchangedAndTheFrameKept) {
     for (int x = 0; x < 20; ++x) {
       const std::size_t k = std::size_t(y * 20 + x) * 3;
       const bool frame = x < 5 || x >= 15 || y < 5 || y >= 11;
-      if (frame) EXPECT_TRUE(std::equal(&out[k], &out[k] + 3, &in[k])) << x << ", " << y;
+      if (frame) {
+        EXPECT_TRUE(std::equal(&out[k], &out[k] + 3, &in[k])) << x << ", " << y;
+      }
       changed += !std::equal(&out[k], &out[k] + 3, &in[k]);
     }
   EXPECT_GT(changed, 0);

@@ -35,7 +35,7 @@ std::vector<BYTE> Reference(const std::vector<BYTE>& in, int w, int h, std::size
 }
 
 TEST(BrightnessExtreme, GivesThePlainDefinitionsBytes) {
-  for (const auto [w, h] : {std::pair{1, 1}, {6, 4}, {17, 9}, {3, 12}})
+  for (const auto& [w, h] : {std::pair{1, 1}, {6, 4}, {17, 9}, {3, 12}})
     for (int shape = 0; shape <= 8; ++shape)
       for (const int radius : {0, 1, 2, 4})
         for (const bool maximum : {true, false})

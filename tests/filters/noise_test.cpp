@@ -80,7 +80,7 @@ BYTE BubbleMedian(BYTE v[9]) {
 }
 
 TEST(RemoveNoise, MedianOfEachChannel) {
-  for (const auto [w, h] : {std::pair{3, 3}, {7, 4}, {40, 9}, {33, 5}}) {
+  for (const auto& [w, h] : {std::pair{3, 3}, {7, 4}, {40, 9}, {33, 5}}) {
     FilterImage image = FilterImage::Random(w, h, unsigned(w + h));
     std::vector<BYTE> expected = PlaneBytes(image.image, image.image.pixels);
     const int s = image.image.Stride();
@@ -117,7 +117,7 @@ TEST(RemoveNoise, SpecksLinesAndSmallBlocksGoEdgesStay) {
     for (int x = 1; x < 6; ++x) kept.push_back(edge(x, r));
   EXPECT_EQ(run(FilterImage(7, 7, edge)), kept);
   // Two or fewer rows or columns: unchanged.
-  for (const auto [w, h] : {std::pair{2, 9}, {9, 1}}) {
+  for (const auto& [w, h] : {std::pair{2, 9}, {9, 1}}) {
     FilterImage image = FilterImage::Random(w, h, 1);
     const auto before = PlaneBytes(image.image, image.image.pixels);
     RemoveNoise(Planes(image), false);
@@ -193,7 +193,9 @@ TEST(AddNoisePreview, LimitsTheControlsValues) {
   for (const Case& c : cases) {
     const auto v = AddNoisePreviewValues(c.size, c.step);
     ASSERT_EQ(v.has_value(), c.used.has_value());
-    if (v) EXPECT_EQ(std::pair(v->size, v->step), *c.used);
+    if (v) {
+      EXPECT_EQ(std::pair(v->size, v->step), *c.used);
+    }
   }
 }
 

@@ -35,7 +35,7 @@ TEST(Shake, RowsAndColumnsWhosePartnerIsOutside) {
 }
 
 TEST(Shake, ZeroAndFullShiftsLeaveThePicture) {
-  for (const auto [sx, sy] : {std::pair{0, 0}, {5, 0}, {0, -3}, {-5, 2}}) {
+  for (const auto& [sx, sy] : {std::pair{0, 0}, {5, 0}, {0, -3}, {-5, 2}}) {
     FilterImage image = FilterImage::Random(5, 3, 4);
     const auto before = PlaneBytes(image.image, image.image.pixels);
     RunShake(image, sx, sy);

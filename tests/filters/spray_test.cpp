@@ -125,7 +125,7 @@ TEST(Sprays, GiveTheBytesOfTheStraightforwardForm) {
   for (const int angle : {0, 10, 45, -45, 60, 89, 90, -90})
     for (const auto& c : Cases(angle, 10))
       for (const int size : {1, 2, 3, 10, 40})
-        for (const auto [w, h] : {std::pair{1, 1}, {2, 3}, {7, 5}, {13, 11}}) {
+        for (const auto& [w, h] : {std::pair{1, 1}, {2, 3}, {7, 5}, {13, 11}}) {
           FilterImage image = FilterImage::Random(w, h, unsigned(w * 31 + size));
           // The current plane differs from the base, so that a pixel left
           // unwritten shows.

@@ -73,7 +73,9 @@ TEST(SprayModes, EveryModesSetUp) {
     EXPECT_EQ(row->title, e.title);
     EXPECT_EQ(Of(row->sliders[0]), e.slider1) << e.mode;
     EXPECT_EQ(row->sliders[1].HasRange(), e.slider2.has_value()) << e.mode;
-    if (e.slider2) EXPECT_EQ(Of(row->sliders[1]), *e.slider2) << e.mode;
+    if (e.slider2) {
+      EXPECT_EQ(Of(row->sliders[1]), *e.slider2) << e.mode;
+    }
     EXPECT_EQ(spray::UsesSlider2(e.mode), e.slider2.has_value());
     // The colour group: shown with its caption in the three colour modes only.
     EXPECT_EQ(spray::UsesDrawColor(e.mode), e.colorKey != nullptr) << e.mode;
@@ -112,7 +114,9 @@ TEST(SprayModes, PreviewsOfRegisteredModesAndTheRawRegionOtherwise) {
     spray::PreviewSprayMode(mode, in.data(), out.data(), 14, 12, {10, 10});
     const bool has = std::find(registered.begin(), registered.end(), mode) != registered.end();
     EXPECT_EQ(spray::FindSprayPreview(mode) != nullptr, has) << mode;
-    if (!has) EXPECT_EQ(out, in) << mode;
+    if (!has) {
+      EXPECT_EQ(out, in) << mode;
+    }
   }
   // Mode 0 shows the uniform spray.
   std::vector<BYTE> viaTable = in, direct = in;

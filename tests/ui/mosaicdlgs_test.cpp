@@ -57,7 +57,9 @@ TEST_F(MosaicDlgTest, PileModesSetTitleCaptionsRangesAndPreview) {
     EXPECT_EQ(dialog.GetDlgItemText(IDC_LABEL1), c.captions[1]);
     EXPECT_EQ(dialog.GetDlgItem(IDC_SLIDER3)->IsWindowVisible() != FALSE, c.thirdShown) << c.mode;
     EXPECT_EQ(dialog.GetDlgItem(IDC_LABEL3)->IsWindowVisible() != FALSE, c.thirdShown) << c.mode;
-    if (c.thirdShown) EXPECT_EQ(dialog.GetDlgItemText(IDC_LABEL3), c.captions[2]);
+    if (c.thirdShown) {
+      EXPECT_EQ(dialog.GetDlgItemText(IDC_LABEL3), c.captions[2]);
+    }
     EXPECT_EQ(Slider(dialog, IDC_SLIDER1)->GetRangeMax(), 100);
     EXPECT_EQ(Slider(dialog, IDC_SLIDER2)->GetRangeMax(), c.max2);
 

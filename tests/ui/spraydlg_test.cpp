@@ -49,7 +49,9 @@ TEST_F(SprayDlgTest, EachModeShowsItsRow) {
     const bool colour = spray::UsesDrawColor(mode);
     for (const int id : {IDC_DRAW_COLOR_GROUP, IDC_DRAW_COLOR_BUTTON, IDC_DRAW_COLOR_SWATCH})
       EXPECT_EQ(Visible(dialog, id), colour) << id;
-    if (colour) EXPECT_EQ(dialog.GetDlgItemText(IDC_DRAW_COLOR_GROUP), "描画色");
+    if (colour) {
+      EXPECT_EQ(dialog.GetDlgItemText(IDC_DRAW_COLOR_GROUP), "描画色");
+    }
   }
 }
 
