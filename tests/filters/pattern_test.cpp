@@ -1,7 +1,7 @@
 // The disc, sphere, raised and honeycomb patterns: worked values, progress,
 // the mode table's conversions, and the bytes against the straightforward
 // form (the region's point test at every pixel of a cell's box).
-#include "filters/pattern/pattern.h"
+#include "filters/mosaic/pattern.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 #include "engine/pmimage.h"
 #include "filters/common/celllattice.h"
-#include "filters/pattern/patternmodes.h"
+#include "filters/mosaic/patternmodes.h"
 #include "platform/core/region.h"
 #include "tests/filters/filter_image.h"
 #include "tests/support/recording_frame.h"

@@ -2,7 +2,7 @@
 // in the class body, in its public part): the pattern family's image methods.
 // Only declarations here, no includes: the types are the image's own.
 
-  // ---- disc, sphere, raised and honeycomb patterns (filters/pattern/pattern.cpp)
+  // ---- disc, sphere, raised and honeycomb patterns (filters/mosaic/pattern.cpp)
   // Means read from the base plane, the pixels' own values from the current
   // plane, results written to the current plane; one row step per band of
   // the honeycomb, the bar advancing by the lattice's rise.

@@ -1,4 +1,4 @@
-#include "filters/pattern/patternmodes.h"
+#include "filters/mosaic/patternmodes.h"
 
 #include "res/resource_pattern.h"
 

@@ -1,5 +1,5 @@
 // The pattern dialog of the seven pattern commands: its mode (set by the
-// handler) picks the row of the mode table (filters/pattern/patternmodes.h).
+// handler) picks the row of the mode table (filters/mosaic/patternmodes.h).
 // Releasing the spacing slider limits the radius to 0.92 x the spacing; the
 // background colour lives in the profile.
 #pragma once

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "filters/common/dialogmodes.h"
-#include "filters/pattern/pattern.h"
+#include "filters/mosaic/pattern.h"
 
 namespace pattern {
 

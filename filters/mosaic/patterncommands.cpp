@@ -1,8 +1,8 @@
-#include "filters/pattern/patterncommands.h"
+#include "filters/mosaic/patterncommands.h"
 
 #include "app/doc.h"
-#include "filters/pattern/patterndlg.h"
-#include "filters/pattern/patternmodes.h"
+#include "filters/mosaic/patterndlg.h"
+#include "filters/mosaic/patternmodes.h"
 #include "res/commands.h"
 
 DEFINE_FAMILY_COMMANDS(Pattern, CPatternCommands)

@@ -1,6 +1,6 @@
-#include "filters/pattern/patterndlg.h"
+#include "filters/mosaic/patterndlg.h"
 
-#include "filters/pattern/patternmodes.h"
+#include "filters/mosaic/patternmodes.h"
 #include "platform/ui/colordialog.h"
 #include "platform/ui/profile.h"
 #include "res/resource_pattern.h"

@@ -1,4 +1,4 @@
-#include "filters/pattern/pattern.h"
+#include "filters/mosaic/pattern.h"
 
 #include <algorithm>
 #include <cmath>
