@@ -238,6 +238,11 @@ const Row kRows[] = {
     {ID_FILTER_PASTEL, "パステル画", Asks::kDialog, SixTimesHeight},
     {ID_FILTER_SKETCH_CHARCOAL, "木炭画", Asks::kDialog, SevenTimesHeight},
     {ID_FILTER_SKETCH_CONTE, "コンテ画", Asks::kDialog, SixTimesHeight},
+    // light diffusion
+    {ID_FILTER_DIFFUSION_LINE, "光の拡散（ライン）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_DIFFUSION_CROSS, "光の拡散（クロス）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_DIFFUSION_SNOW, "光の拡散（スノー）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_DIFFUSION_CLOUD, "光の拡散（クラウド）", Asks::kDialog, TwiceHeight},
 };
 
 const Row* FindRow(int id) {
