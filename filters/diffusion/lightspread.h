@@ -34,16 +34,31 @@ struct SpreadOffset {
   int dx = 0;
   double distance = 0;
   double remaining = 0;
+  int distanceClass = 0;  // index of dx^2 + dy^2 among the shape's distinct ones
+};
+
+// offsets first .. first + count - 1 of a row, with consecutive dx.
+struct SpreadRun {
+  int first = 0;
+  int count = 0;
 };
 
 // The offsets a source reaches: all with dx^2 + dy^2 < radius^2 that the
 // shape accepts, grouped by row offset. rows[k] holds dy = k - (radius - 1)
-// in increasing dx. A radius below 1 reaches nothing.
+// in increasing dx, runs[k] the same as runs of neighbours. A radius below
+// 1 reaches nothing.
 struct SpreadShape {
   int radius = 0;
   std::vector<std::vector<SpreadOffset>> rows;
+  std::vector<std::vector<SpreadRun>> runs;
+  std::vector<double> classDistances;  // d of each distance class
   int Reach() const { return radius - 1; }  // the largest |dx| or |dy|
 };
+
+// How the fade is evaluated: each time, or looked up in a table of every
+// distance class and pair of bytes made once per call (the same bytes;
+// worth it when many pixels qualify). kAuto picks by the work.
+enum class FadeMethod { kAuto, kDirect, kTable };
 
 // The shape of offsets that accepts tells apart, each offset asked once.
 SpreadShape MakeShape(int radius, const std::function<bool(int dx, int dy)>& accepts);
@@ -60,7 +75,7 @@ SpreadShape LinesShape(int radius, std::span<const double> angles);
 // thread computes. The rows may be computed on the row runner's threads:
 // each output byte is a maximum, so the bytes do not depend on the order.
 void SpreadLight(PixelRows<const BYTE> source, PixelRows<BYTE> target, BYTE threshold, const SpreadShape& shape,
-                 const std::function<void()>& rowStep);
+                 const std::function<void()>& rowStep, FadeMethod method = FadeMethod::kAuto);
 
 // A preview routine over a preview buffer (rows top-down, packed; out
 // starts as a copy of in), rowStep once per row.

@@ -323,8 +323,15 @@ const std::vector<Method>& Methods() {
       {"cross 17 -62", 8, {DegreesToRadians(17), DegreesToRadians(-62)}},
       {"snow", 10, {DegreesToRadians(-30), DegreesToRadians(30), DegreesToRadians(90)}},
       {"snow 5 5 -88", 13, {DegreesToRadians(5), DegreesToRadians(5), DegreesToRadians(-88)}},
+      // Radii with more distances than a fade table is made for.
+      {"cloud 33", 33, {}},
+      {"line 31 at 60", 31, {DegreesToRadians(60)}},
   };
   return methods;
+}
+
+diffusion::SpreadShape ShapeOf(const Method& m) {
+  return m.angles.empty() ? diffusion::DiscShape(m.radius) : diffusion::LinesShape(m.radius, m.angles);
 }
 
 TEST(LightDiffusion, SpreadGivesThePlainRulesBytes) {
@@ -341,10 +348,22 @@ TEST(LightDiffusion, SpreadGivesThePlainRulesBytes) {
           std::mt19937 rng(seed);
           for (std::size_t k = 0; k < fast.image.PlaneSize(); ++k) fast.image.pixels[k] = plain.image.pixels[k] = BYTE(rng());
         }
+        // Both ways of evaluating the fade, on copies of the current plane.
+        const std::vector<BYTE> before(fast.image.pixels, fast.image.pixels + fast.image.PlaneSize());
+        std::vector<std::vector<BYTE>> ways;
+        for (const diffusion::FadeMethod way : {diffusion::FadeMethod::kDirect, diffusion::FadeMethod::kTable}) {
+          std::vector<BYTE> target = before;
+          diffusion::SpreadLight(ConstPlaneView(fast.image.basePixels, 37, 23), PlaneView(target.data(), 37, 23),
+                                 threshold, ShapeOf(m), nullptr, way);
+          ways.push_back(target);
+        }
         Apply(fast.image, m, threshold);
         Reference(plain.image, m.radius, threshold, m.angles.empty() ? Disc() : Lines(m.angles));
         ASSERT_EQ(PlaneBytes(fast.image, fast.image.pixels), PlaneBytes(plain.image, plain.image.pixels));
         ASSERT_EQ(PaddingBytes(fast.image, fast.image.pixels), PaddingBytes(plain.image, plain.image.pixels));
+        const std::vector<BYTE> expected(plain.image.pixels, plain.image.pixels + plain.image.PlaneSize());
+        ASSERT_EQ(ways[0], expected) << "evaluated each time";
+        ASSERT_EQ(ways[1], expected) << "looked up";
       }
 }
 
@@ -356,8 +375,7 @@ TEST(LightDiffusion, PreviewGivesThePlainRulesBytes) {
     std::vector<BYTE> in(std::size_t(29) * 31 * 3);
     for (BYTE& b : in) b = BYTE(rng() % 4 == 0 ? 250 + rng() % 6 : rng());
     std::vector<BYTE> fast = in, plain = in;
-    const diffusion::SpreadShape shape =
-        m.angles.empty() ? diffusion::DiscShape(m.radius) : diffusion::LinesShape(m.radius, m.angles);
+    const diffusion::SpreadShape shape = ShapeOf(m);
     diffusion::SpreadPreview(in.data(), fast.data(), 29, 31, 252, shape, nullptr);
     ReferenceSpread(ConstBufferView(in.data(), 29, 31), BufferView(plain.data(), 29, 31), m.radius, 252,
                     m.angles.empty() ? Disc() : Lines(m.angles));
