@@ -19,8 +19,8 @@
 namespace {
 
 // Smooth shading over the frame, brighter towards a sky at the top that
-// burns out, and specular spots; every channel with its own tint and a
-// grain of +-3.
+// burns out, and small glints at full white; every channel with its own
+// tint and a grain of +-3.
 struct PhotoImage {
   CPmImage image;
   PhotoImage() {
