@@ -11,6 +11,7 @@
 #include "platform/ui/dialog.h"
 #include "res/commands.h"
 #include "tests/app/doc_fixture.h"
+#include "tests/support/recording_frame.h"
 #include "tests/ui/dialog_driver.h"
 
 namespace {
@@ -77,6 +78,35 @@ TEST_F(LiquidCommandsTest, OkWritesThePipelinesBytesAndUndoReturns) {
     EXPECT_TRUE(FrameIsIdle());
     doc->OnEditUndoStep();
     EXPECT_EQ(CurrentPlane(*doc->image), opened);
+  }
+}
+
+// The molten metals' progress range grows with the softness; the picture
+// gets as many blur passes.
+TEST_F(LiquidCommandsTest, MoltenMetalRangeAndPassesFollowTheSoftness) {
+  struct Case {
+    int id;
+    bool grey;
+    int extra;  // the range's multiple beyond the softness
+  };
+  for (const Case c : {Case{ID_FILTER_TEXTURE_MOLTEN_METAL_GRAY, true, 3}, {ID_FILTER_TEXTURE_MOLTEN_METAL_COLOR, false, 2}}) {
+    EndProgram();
+    StartProgram();
+    OpenPicture(14, 13, 2);
+    const std::vector<BYTE> expected = Expected(*doc->image, [&](CPmImage& i) { SoftenedMetal(i, 5, 40, c.grey); });
+    int rangeUpper = -1;
+    {
+      RecordingFrame recording;
+      Send(c.id, [](CDialog& d) {
+        d.GetDlgItemAs<CSliderCtrl>(IDC_SLIDER1)->SetPos(5);
+        d.GetDlgItemAs<CSliderCtrl>(IDC_SLIDER2)->SetPos(40);
+        ClickOk(d);
+      });
+      rangeUpper = recording.rangeUpper;
+    }
+    SetProgressFrame(frame);
+    EXPECT_EQ(rangeUpper, (5 + c.extra) * 13) << c.id;
+    EXPECT_EQ(CurrentPlane(*doc->image), expected) << c.id;
   }
 }
 
