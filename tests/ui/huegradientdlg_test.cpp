@@ -103,6 +103,35 @@ TEST_F(HueGradientDlgTest, ReleasedSliderRecomputesThePreview) {
   EXPECT_TRUE(PumpUntil([&] { return Shows(hexagons, Hexagons(7, 10, 0)); }));
 }
 
+// A region away from the image's corner shows the colours of its own place
+// (the rings about the preview's centre of the 30 x 20 picture).
+TEST_F(HueGradientDlgTest, PreviewFollowsTheRegionsPlace) {
+  CHueGradientDlg dialog;
+  dialog.mode = 3;
+  ASSERT_TRUE(dialog.Create());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  dialog.previewX = 10;
+  dialog.previewY = 5;
+  dialog.SendNotify(IDC_SLIDER1, NM_RELEASEDCAPTURE);
+  // The region is cut to the picture: 20 x 15 pixels from column 10 and
+  // stored row 5 up.
+  std::vector<BYTE> in;
+  for (int r = 19; r >= 5; --r)
+    in.insert(in.end(), image_.pixels + r * image_.Stride() + 30, image_.pixels + r * image_.Stride() + 90);
+  std::vector<BYTE> out = in;
+  PreviewHueGradientBuffer(in.data(), out.data(), 20, 15, HueShape::kConcentric, 10, 0, 10, 5, 30, 20);
+  const auto shows = [&] {
+    std::unique_ptr<CDC> dc = dialog.GetDlgItem(IDC_PREVIEW)->GetDC();
+    for (int y = 0; y < 15; ++y)
+      for (int x = 0; x < 20; ++x) {
+        const BYTE* p = &out[std::size_t(y * 20 + x) * 3];
+        if (dc->GetPixel(x, y) != RGB(p[2], p[1], p[0])) return false;
+      }
+    return true;
+  };
+  EXPECT_TRUE(PumpUntil(shows));
+}
+
 TEST_F(HueGradientDlgTest, OkGivesThePositions) {
   CHueGradientDlg dialog;
   dialog.mode = 6;
