@@ -58,6 +58,7 @@
   FAMILY(Pattern)         \
   FAMILY(GlassEffect)     \
   FAMILY(Sketch)          \
+  FAMILY(Liquid)          \
   FAMILY(HueGradient)     \
   /* every line above ends in a backslash */
 
