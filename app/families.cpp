@@ -58,6 +58,8 @@
   FAMILY(Pattern)         \
   FAMILY(GlassEffect)     \
   FAMILY(Sketch)          \
+  FAMILY(Liquid)          \
+  FAMILY(HueGradient)     \
   FAMILY(LightDiffusion)  \
   /* every line above ends in a backslash */
 

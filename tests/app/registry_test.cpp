@@ -238,6 +238,19 @@ const Row kRows[] = {
     {ID_FILTER_PASTEL, "パステル画", Asks::kDialog, SixTimesHeight},
     {ID_FILTER_SKETCH_CHARCOAL, "木炭画", Asks::kDialog, SevenTimesHeight},
     {ID_FILTER_SKETCH_CONTE, "コンテ画", Asks::kDialog, SixTimesHeight},
+    // liquid: pearl, and molten metal at its start softness 1
+    {ID_FILTER_TEXTURE_PEARL, "パール", Asks::kDialog, NineTimesHeight},
+    {ID_FILTER_TEXTURE_MOLTEN_METAL_GRAY, "溶けた金属（グレー）", Asks::kDialog, FourTimesHeight},
+    {ID_FILTER_TEXTURE_MOLTEN_METAL_COLOR, "溶けた金属（カラー）", Asks::kDialog, ThriceHeight},
+    {ID_FILTER_ART_ILLUSTRATION, "イラスト", Asks::kDialog, ThriceHeight},
+    // hue gradients
+    {ID_FILTER_HUE_GRADIENT_HORIZONTAL, "色相グラデーション（水平）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_HUE_GRADIENT_VERTICAL, "色相グラデーション（垂直）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_HUE_GRADIENT_LEFT_DIAGONAL, "色相グラデーション（左斜め）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_HUE_GRADIENT_RIGHT_DIAGONAL, "色相グラデーション（右斜め）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_HUE_GRADIENT_CONCENTRIC, "色相グラデーション（同心円）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_HUE_GRADIENT_ROTATION, "色相グラデーション（回転）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_HUE_GRADIENT_HEXAGON_ROTATION, "色相グラデーション（正六角形回転）", Asks::kDialog, TwiceHeight},
     // light diffusion
     {ID_FILTER_DIFFUSION_LINE, "光の拡散（ライン）", Asks::kDialog, TwiceHeight},
     {ID_FILTER_DIFFUSION_CROSS, "光の拡散（クロス）", Asks::kDialog, TwiceHeight},
