@@ -86,3 +86,60 @@ void BM_PreviewRandomVertical(benchmark::State& s) {
 BENCHMARK(BM_PreviewRandomVertical)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The spray dialog's first preview on the 12-megapixel picture, where the
+// program's libraries are at hand: the dialog made and shown, the thumbnail
+// drawn and the region filtered by the mode's routine.
+#if __has_include(<QApplication>)
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "filters/art/spraydlg.h"
+#include "filters/sprayart/sprayartpreviews.h"
+#include "platform/ui/profile.h"
+
+namespace {
+
+struct TimedSprayDlg : CSprayDlg {
+  using CSprayDlg::LastThumbnailScale;
+};
+
+// The application the dialogs need: the one a benchmark before made, or
+// one of its own on the offscreen display, its settings in a folder of
+// its own.
+void EnsureApplication() {
+  if (QApplication::instance()) return;
+  static QTemporaryDir folder;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "pm_bench";
+  static char* argv[] = {name, nullptr};
+  static QApplication application(argc, argv);
+  SetAppProfileFile(QDir(folder.path()).filePath("profile.ini").toStdString());
+}
+
+void BM_SprayArtDialogFirstPreview(benchmark::State& state) {
+  EnsureApplication();
+  RegisterSprayArtPreviews();
+  CPmImage& picture = Image().image;  // made before the clock starts
+  SetPreviewImageSource([&picture] { return &picture; });
+  for (auto _ : state) {
+    TimedSprayDlg dialog;
+    dialog.mode = int(state.range(0));
+    dialog.Create();
+    dialog.show();
+    for (int i = 0; i < 1000 && !(dialog.LastThumbnailScale() > 0); ++i) QApplication::processEvents();
+    state.PauseTiming();
+    if (!(dialog.LastThumbnailScale() > 0)) state.SkipWithError("the dialog did not paint");
+    dialog.hide();
+    state.ResumeTiming();
+  }
+  SetPreviewImageSource(nullptr);
+}
+// Cut glass, block glass, sand art, vertical lines, vertical strips, sand
+// art on black.
+BENCHMARK(BM_SprayArtDialogFirstPreview)->Arg(1)->Arg(2)->Arg(3)->Arg(10)->Arg(13)->Arg(21)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+#endif
