@@ -59,6 +59,7 @@
   FAMILY(GlassEffect)     \
   FAMILY(Sketch)          \
   FAMILY(Liquid)          \
+  FAMILY(SprayArt)        \
   FAMILY(HueGradient)     \
   /* every line above ends in a backslash */
 
