@@ -59,6 +59,7 @@
   FAMILY(GlassEffect)     \
   FAMILY(Sketch)          \
   FAMILY(Liquid)          \
+  FAMILY(SprayArt)        \
   FAMILY(HueGradient)     \
   FAMILY(LightDiffusion)  \
   /* every line above ends in a backslash */
