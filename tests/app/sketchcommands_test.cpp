@@ -21,16 +21,7 @@ class SketchCommandsTest : public DocTest {
   // ended with OK or Cancel. Returns whether a dialog opened.
   bool Send(int id, bool ok = true) {
     bool opened = false;
-    QTimer::singleShot(0, [ok, &opened] {
-      CDialog* dialog = nullptr;
-      PumpUntil([&] {
-        dialog = dynamic_cast<CDialog*>(QApplication::activeModalWidget());
-        return dialog && dialog->isVisible();
-      });
-      if (!dialog) return;
-      opened = true;
-      QTest::mouseClick(dialog->GetDlgItem(ok ? IDOK : IDCANCEL)->GetWidget(), Qt::LeftButton);
-    });
+    AnswerNextDialog(ok, opened);
     const bool ran = doc->ExecuteCommand(id);
     QApplication::processEvents();
     return ran && opened;
