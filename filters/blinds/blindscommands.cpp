@@ -1,0 +1,34 @@
+#include "filters/blinds/blindscommands.h"
+
+#include "app/doc.h"
+#include "filters/blinds/blindsdlg.h"
+#include "filters/blinds/blindsmodes.h"
+#include "res/commands.h"
+
+DEFINE_FAMILY_COMMANDS(Blinds, CBlindsCommands)
+
+BEGIN_COMMAND_MAP(CBlindsCommands, CFamilyCommands)
+  ON_COMMAND(ID_FILTER_BLINDS_HORIZONTAL, &CBlindsCommands::OnFilterBlindsHorizontal)
+  ON_COMMAND(ID_FILTER_BLINDS_VERTICAL, &CBlindsCommands::OnFilterBlindsVertical)
+  ON_COMMAND(ID_FILTER_BLINDS_LEFT_DIAGONAL, &CBlindsCommands::OnFilterBlindsLeftDiagonal)
+  ON_COMMAND(ID_FILTER_BLINDS_RIGHT_DIAGONAL, &CBlindsCommands::OnFilterBlindsRightDiagonal)
+  ON_COMMAND(ID_FILTER_BLINDS_CROSS, &CBlindsCommands::OnFilterBlindsCross)
+  ON_COMMAND(ID_FILTER_BLINDS_DIAGONAL_CROSS, &CBlindsCommands::OnFilterBlindsDiagonalCross)
+END_COMMAND_MAP()
+
+void CBlindsCommands::RunBlinds(int mode) {
+  const blinds::BlindsMode* row = blinds::FindBlindsMode(mode);
+  CBlindsDlg dialog;
+  dialog.mode = mode;
+  // The one-set methods step once per row and so leave the bar half full.
+  RunDialogCommand(dialog, {row->extra.history, HeightTimes(2)}, [&] {
+    row->extra.apply(*image, row->convert({dialog.bandWidth, dialog.shade1, dialog.shade2}));
+  });
+}
+
+void CBlindsCommands::OnFilterBlindsHorizontal() { RunBlinds(0); }
+void CBlindsCommands::OnFilterBlindsVertical() { RunBlinds(1); }
+void CBlindsCommands::OnFilterBlindsLeftDiagonal() { RunBlinds(2); }
+void CBlindsCommands::OnFilterBlindsRightDiagonal() { RunBlinds(3); }
+void CBlindsCommands::OnFilterBlindsCross() { RunBlinds(4); }
+void CBlindsCommands::OnFilterBlindsDiagonalCross() { RunBlinds(5); }
