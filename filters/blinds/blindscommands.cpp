@@ -1,6 +1,7 @@
 #include "filters/blinds/blindscommands.h"
 
 #include "app/doc.h"
+#include "app/filtercommand.h"
 #include "filters/blinds/blindsdlg.h"
 #include "filters/blinds/blindsmodes.h"
 #include "res/commands.h"
@@ -21,7 +22,15 @@ void CBlindsCommands::RunBlinds(int mode) {
   CBlindsDlg dialog;
   dialog.mode = mode;
   // The one-set methods step once per row and so leave the bar half full.
-  RunDialogCommand(dialog, {row->extra.history, HeightTimes(2)}, [&] {
+  FilterStep step{row->extra.history, HeightTimes(2)};
+  // The template keeps its backup in the base plane as the picture to put
+  // back when the step cannot be recorded. The two-set methods rewrite the
+  // base plane, so they back up themselves, and a failure reads the shown
+  // step back instead.
+  const bool ownBackup = row->extra.overwritesBase;
+  step.backup = !ownBackup;
+  RunDialogCommand(dialog, step, [&] {
+    if (ownBackup) image->Backup();
     row->extra.apply(*image, row->convert({dialog.bandWidth, dialog.shade1, dialog.shade2}));
   });
 }

@@ -48,10 +48,10 @@ const BlindsMode kBlindsModes[] = {
      .extra = {"ブラインド（右斜め)", ApplyOne<&CPmImage::ApplyBlindsRightDiagonal>}},
     {.mode = 4, .title = "ブラインド（縦横)", .convert = BlindsArgsOf,
      .preview = PreviewTwo<Direction::kVertical, Direction::kHorizontal>, .texts = kTwoSetsTexts,
-     .extra = {"ブラインド（縦横）", ApplyTwo<&CPmImage::ApplyBlindsCross>}},
+     .extra = {"ブラインド（縦横）", ApplyTwo<&CPmImage::ApplyBlindsCross>, true}},
     {.mode = 5, .title = "ブラインド（両斜め)", .convert = BlindsArgsOf,
      .preview = PreviewTwo<Direction::kLeftDiagonal, Direction::kRightDiagonal>, .texts = kTwoSetsTexts,
-     .extra = {"ブラインド（両斜め）", ApplyTwo<&CPmImage::ApplyBlindsDiagonalCross>}},
+     .extra = {"ブラインド（両斜め）", ApplyTwo<&CPmImage::ApplyBlindsDiagonalCross>, true}},
 };
 
 }  // namespace

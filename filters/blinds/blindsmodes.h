@@ -24,6 +24,8 @@ BlindsArgs BlindsArgsOf(const std::array<int, 3>& positions);
 struct BlindsExtra {
   const char* history = nullptr;  // the status and history text
   void (*apply)(CPmImage& image, const BlindsArgs& args) = nullptr;
+  // The method leaves its intermediate picture in the base plane.
+  bool overwritesBase = false;
 };
 using BlindsMode = DialogMode<3, BlindsArgs (*)(const std::array<int, 3>&),
                               void (*)(BYTE* buffer, int width, int height, const BlindsArgs& args), BlindsExtra>;

@@ -132,4 +132,15 @@ TEST_F(DeformCommandsTest, StartValuesGiveTheMethodsResult) {
   }
 }
 
+// A snapshot that cannot be written: the picture as it was (the two-set
+// blinds leave their intermediate picture in the base plane, which must not
+// be what comes back; a roll's new size goes too).
+TEST_F(DeformCommandsTest, ASnapshotThatCannotBeWrittenLeavesThePictureAsItWas) {
+  for (const int id : {ID_FILTER_BLINDS_CROSS, ID_FILTER_BLINDS_DIAGONAL_CROSS, ID_FILTER_BLINDS_VERTICAL,
+                       ID_FILTER_DEFORM_ROLL_HORIZONTAL, ID_FILTER_DEFORM_BUTTON}) {
+    SCOPED_TRACE(id);
+    ExpectUnrecordedStepLeavesThePicture([&] { return Send(id); });
+  }
+}
+
 }  // namespace

@@ -72,25 +72,7 @@ TEST_F(SketchCommandsTest, CancelChangesNothing) {
 TEST_F(SketchCommandsTest, ASnapshotThatCannotBeWrittenLeavesThePictureAsItWas) {
   for (const int id : {ID_FILTER_SKETCH_CHARCOAL, ID_FILTER_OUTLINE_INK_WASH, ID_FILTER_OUTLINE_SOFT_GLOW}) {
     SCOPED_TRACE(id);
-    EndProgram();
-    StartProgram();
-    OpenPicture(24, 18, 5);
-    const std::vector<BYTE> picture = CurrentPlane(*doc->image);
-    const auto history = History();
-    const int current = doc->currentSnapshot;
-    std::filesystem::create_directory(SnapshotPath(current + 1));
-    messages.messages.clear();
-    EXPECT_TRUE(Send(id));
-    EXPECT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(CurrentPlane(*doc->image), picture);
-    EXPECT_EQ(doc->image->basePixels, nullptr);
-    EXPECT_EQ(doc->image->overPixels, nullptr);
-    EXPECT_EQ(doc->image->maskPixels, nullptr);
-    EXPECT_EQ(History(), history);
-    EXPECT_EQ(doc->currentSnapshot, current);
-    EXPECT_EQ(doc->lastSnapshot, current);
-    EXPECT_TRUE(FrameIsIdle());
-    std::filesystem::remove(SnapshotPath(current + 1));
+    ExpectUnrecordedStepLeavesThePicture([&] { return Send(id); });
   }
 }
 

@@ -271,6 +271,7 @@ TEST(BlindsModes, TitlesHistoryTextsAndArguments) {
     EXPECT_STREQ(row->title, c.title);
     EXPECT_STREQ(row->extra.history, c.history);
     EXPECT_EQ(row->sliders[2].hidden, !c.secondShade) << c.mode;
+    EXPECT_EQ(row->extra.overwritesBase, c.secondShade) << c.mode;
   }
   EXPECT_EQ(blinds::FindBlindsMode(6), nullptr);
   const blinds::BlindsArgs args = blinds::BlindsArgsOf({30, 30, -255});
