@@ -31,6 +31,8 @@ constexpr int IDC_VALUE1 = 1055;
 constexpr int IDC_VALUE2 = 1056;
 constexpr int IDC_VALUE3 = 1057;
 constexpr int IDC_COLOR_BUTTON = 1057;
+// The swatch beside a colour button, painted with the chosen colour.
+constexpr int IDC_COLOR_SWATCH = 1048;
 constexpr int IDC_RADIO1 = 1059;
 constexpr int IDC_RADIO2 = 1060;
 constexpr int IDC_RADIO3 = 1061;
@@ -53,8 +55,6 @@ constexpr int IDC_LABEL2 = 1185;
 // A third slider caption (piles, blinds).
 constexpr int IDC_LABEL3 = 1204;
 constexpr int IDC_PROGRESS = 1186;
-// The swatch that shows a dialog's chosen colour.
-constexpr int IDC_COLOR_SWATCH = 1048;
 constexpr int IDC_PROGRESSIVE = 1192;
 constexpr int IDC_INTERLACE = 1192;
 constexpr int IDC_PREVIEW_CHECK = 1192;
