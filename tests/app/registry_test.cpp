@@ -265,6 +265,14 @@ const Row kRows[] = {
     {ID_FILTER_DEFORM_ROLL_VERTICAL, "ロール（垂直）", Asks::kDialog, TwiceHeight, false, nullptr, 1, nullptr,
      LowForRoll, RolledHeight},
     {ID_FILTER_DEFORM_BUTTON, "ボタン", Asks::kDialog, TwiceHeight},
+    // hue gradients
+    {ID_FILTER_HUE_GRADIENT_HORIZONTAL, "色相グラデーション（水平）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_HUE_GRADIENT_VERTICAL, "色相グラデーション（垂直）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_HUE_GRADIENT_LEFT_DIAGONAL, "色相グラデーション（左斜め）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_HUE_GRADIENT_RIGHT_DIAGONAL, "色相グラデーション（右斜め）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_HUE_GRADIENT_CONCENTRIC, "色相グラデーション（同心円）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_HUE_GRADIENT_ROTATION, "色相グラデーション（回転）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_HUE_GRADIENT_HEXAGON_ROTATION, "色相グラデーション（正六角形回転）", Asks::kDialog, TwiceHeight},
 };
 
 const Row* FindRow(int id) {

@@ -29,8 +29,8 @@ class PreviewImageTest : public testing::Test {
     return buffer;
   }
 
-  // Whether the preview control shows the buffer (rows from the top) over
-  // the whole picture.
+  // Whether the preview control shows the buffer (the picture is smaller
+  // than the preview, so the region is the whole picture).
   bool Shows(const CDialog& dialog, const std::vector<BYTE>& out) const {
     std::unique_ptr<CDC> dc = dialog.GetDlgItem(IDC_PREVIEW)->GetDC();
     for (int y = 0; y < image_.height; ++y)
