@@ -60,6 +60,7 @@
   FAMILY(Sketch)          \
   FAMILY(Blinds)          \
   FAMILY(Deform)          \
+  FAMILY(Liquid)          \
   FAMILY(HueGradient)     \
   /* every line above ends in a backslash */
 

@@ -265,6 +265,11 @@ const Row kRows[] = {
     {ID_FILTER_DEFORM_ROLL_VERTICAL, "ロール（垂直）", Asks::kDialog, TwiceHeight, false, nullptr, 1, nullptr,
      LowForRoll, RolledHeight},
     {ID_FILTER_DEFORM_BUTTON, "ボタン", Asks::kDialog, TwiceHeight},
+    // liquid: pearl, and molten metal at its start softness 1
+    {ID_FILTER_TEXTURE_PEARL, "パール", Asks::kDialog, NineTimesHeight},
+    {ID_FILTER_TEXTURE_MOLTEN_METAL_GRAY, "溶けた金属（グレー）", Asks::kDialog, FourTimesHeight},
+    {ID_FILTER_TEXTURE_MOLTEN_METAL_COLOR, "溶けた金属（カラー）", Asks::kDialog, ThriceHeight},
+    {ID_FILTER_ART_ILLUSTRATION, "イラスト", Asks::kDialog, ThriceHeight},
     // hue gradients
     {ID_FILTER_HUE_GRADIENT_HORIZONTAL, "色相グラデーション（水平）", Asks::kDialog, TwiceHeight},
     {ID_FILTER_HUE_GRADIENT_VERTICAL, "色相グラデーション（垂直）", Asks::kDialog, TwiceHeight},
