@@ -61,6 +61,7 @@
   FAMILY(Blinds)          \
   FAMILY(Deform)          \
   FAMILY(Liquid)          \
+  FAMILY(SprayArt)        \
   FAMILY(HueGradient)     \
   /* every line above ends in a backslash */
 
