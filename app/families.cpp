@@ -58,6 +58,8 @@
   FAMILY(Pattern)         \
   FAMILY(GlassEffect)     \
   FAMILY(Sketch)          \
+  FAMILY(SprayMove)       \
+  FAMILY(LightSource)     \
   /* every line above ends in a backslash */
 
 #define PM_DECLARE_FAMILY(name) std::unique_ptr<CFamilyCommands> Make##name##Commands(CLumivaneDoc& doc);

@@ -238,6 +238,11 @@ const Row kRows[] = {
     {ID_FILTER_PASTEL, "パステル画", Asks::kDialog, SixTimesHeight},
     {ID_FILTER_SKETCH_CHARCOAL, "木炭画", Asks::kDialog, SevenTimesHeight},
     {ID_FILTER_SKETCH_CONTE, "コンテ画", Asks::kDialog, SixTimesHeight},
+    // spray move, light sources and picture frame
+    {ID_FILTER_SPRAY_MOVE, "スプレー（移動）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_LIGHT_SPHERE, "光源を追加（球体）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_LIGHT_CROSS_LASER, "光源を追加（クロスレーザー）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_PICTURE_FRAME, "額縁", Asks::kDialog, TwiceHeight},
 };
 
 const Row* FindRow(int id) {
