@@ -15,12 +15,21 @@
 #include "platform/ui/profile.h"
 #include "platform/ui/qtdc.h"
 #include "res/resource_lightsource.h"
+#include "tests/support/temp_dir.h"
 #include "tests/ui/thumbnail_dialog_fixture.h"
 
 namespace {
 
+// Each test writes the colours into a profile of its own, so that tests
+// running side by side do not see each other's colours.
 class LightSourceDlgTest : public ThumbnailDialogTest {
  protected:
+  void SetUp() override { SetAppProfileFile(sandbox_.File("profile.ini")); }
+  void TearDown() override {
+    SetAppProfileFile("");
+    ThumbnailDialogTest::TearDown();
+  }
+
   static bool Visible(const CDialog& dialog, int id) { return dialog.GetDlgItem(id)->IsWindowVisible(); }
 
   static std::vector<COLORREF> Pixels(CDC& dc, int w, int h) {
@@ -57,6 +66,7 @@ class LightSourceDlgTest : public ThumbnailDialogTest {
     });
   }
 
+  TempDir sandbox_;
 };
 
 TEST_F(LightSourceDlgTest, EachModeShowsItsTitleCaptionsAndRanges) {
