@@ -60,6 +60,7 @@
   FAMILY(Sketch)          \
   FAMILY(SprayMove)       \
   FAMILY(LightSource)     \
+  FAMILY(HueGradient)     \
   /* every line above ends in a backslash */
 
 #define PM_DECLARE_FAMILY(name) std::unique_ptr<CFamilyCommands> Make##name##Commands(CLumivaneDoc& doc);

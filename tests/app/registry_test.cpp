@@ -243,6 +243,14 @@ const Row kRows[] = {
     {ID_FILTER_LIGHT_SPHERE, "光源を追加（球体）", Asks::kDialog, TwiceHeight},
     {ID_FILTER_LIGHT_CROSS_LASER, "光源を追加（クロスレーザー）", Asks::kDialog, TwiceHeight},
     {ID_FILTER_PICTURE_FRAME, "額縁", Asks::kDialog, TwiceHeight},
+    // hue gradients
+    {ID_FILTER_HUE_GRADIENT_HORIZONTAL, "色相グラデーション（水平）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_HUE_GRADIENT_VERTICAL, "色相グラデーション（垂直）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_HUE_GRADIENT_LEFT_DIAGONAL, "色相グラデーション（左斜め）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_HUE_GRADIENT_RIGHT_DIAGONAL, "色相グラデーション（右斜め）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_HUE_GRADIENT_CONCENTRIC, "色相グラデーション（同心円）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_HUE_GRADIENT_ROTATION, "色相グラデーション（回転）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_HUE_GRADIENT_HEXAGON_ROTATION, "色相グラデーション（正六角形回転）", Asks::kDialog, TwiceHeight},
 };
 
 const Row* FindRow(int id) {
