@@ -60,6 +60,8 @@
   FAMILY(Sketch)          \
   FAMILY(Liquid)          \
   FAMILY(SprayArt)        \
+  FAMILY(SprayMove)       \
+  FAMILY(LightSource)     \
   FAMILY(HueGradient)     \
   /* every line above ends in a backslash */
 
