@@ -62,6 +62,8 @@
   FAMILY(Deform)          \
   FAMILY(Liquid)          \
   FAMILY(SprayArt)        \
+  FAMILY(SprayMove)       \
+  FAMILY(LightSource)     \
   FAMILY(HueGradient)     \
   /* every line above ends in a backslash */
 

@@ -282,6 +282,11 @@ const Row kRows[] = {
     {ID_FILTER_LINES_VERTICAL, "ライン（垂直）", Asks::kDialog, WidthPlusHeight},
     {ID_FILTER_MOSAIC_RANDOM_HORIZONTAL, "ランダム（横）", Asks::kDialog, TwiceHeight},
     {ID_FILTER_MOSAIC_RANDOM_VERTICAL, "ランダム（縦）", Asks::kDialog, TwiceHeight},
+    // spray move, light sources and picture frame
+    {ID_FILTER_SPRAY_MOVE, "スプレー（移動）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_LIGHT_SPHERE, "光源を追加（球体）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_LIGHT_CROSS_LASER, "光源を追加（クロスレーザー）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_PICTURE_FRAME, "額縁", Asks::kDialog, TwiceHeight},
     // hue gradients
     {ID_FILTER_HUE_GRADIENT_HORIZONTAL, "色相グラデーション（水平）", Asks::kDialog, TwiceHeight},
     {ID_FILTER_HUE_GRADIENT_VERTICAL, "色相グラデーション（垂直）", Asks::kDialog, TwiceHeight},

@@ -103,7 +103,7 @@ TEST_F(DeformDlgTest, ThumbnailsMoveToTheirCornerWithThePicturesAspect) {
       const CSize control = d.dialog->GetDialogUnits().ControlRect(7, 7, 150, 150).Size();
       const CSize fitted = size.width > size.height ? CSize(control.cx, control.cx * size.height / size.width)
                                                     : CSize(control.cy * size.width / size.height, control.cy);
-      EXPECT_EQ(ThumbnailInClient(*d.dialog), CRect(d.corner, d.corner, d.corner + fitted.cx, d.corner + fitted.cy));
+      EXPECT_EQ(InClient(*d.dialog, IDC_THUMBNAIL), CRect(d.corner, d.corner, d.corner + fitted.cx, d.corner + fitted.cy));
     }
   }
 }

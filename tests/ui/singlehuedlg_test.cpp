@@ -54,7 +54,7 @@ TEST_F(SingleHueDlgTest, ThumbnailMovesToThirtyThirtyWithTheImagesAspect) {
     // A wide image keeps the control's width, a tall or square one its height.
     const CSize fitted = c.width > c.height ? CSize(control.cx, control.cx * c.height / c.width)
                                             : CSize(control.cy * c.width / c.height, control.cy);
-    EXPECT_EQ(ThumbnailInClient(dialog), CRect(30, 30, 30 + fitted.cx, 30 + fitted.cy));
+    EXPECT_EQ(InClient(dialog, IDC_THUMBNAIL), CRect(30, 30, 30 + fitted.cx, 30 + fitted.cy));
   }
 }
 

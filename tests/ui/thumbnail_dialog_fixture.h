@@ -1,14 +1,15 @@
-// The thumbnail-only dialogs' tests: a picture of the test's choosing as
-// the dialogs' image, and the thumbnail's place and pixels.
+// What the tests of the dialogs that show the whole picture scaled share: a
+// picture of any size as the dialogs' image, showing a dialog, and a
+// control's place in the dialog's client area.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QtTest/QTest>
-#include <memory>
 
 #include "app/previewdlg.h"
 #include "tests/engine/plane_fixture.h"
+#include "tests/ui/dialog_driver.h"
 
 class ThumbnailDialogTest : public testing::Test {
  protected:
@@ -33,9 +34,9 @@ class ThumbnailDialogTest : public testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
   }
 
-  static CRect ThumbnailInClient(const CDialog& dialog) {
+  static CRect InClient(const CDialog& dialog, int id) {
     CRect r;
-    dialog.GetDlgItem(IDC_THUMBNAIL)->GetWindowRect(&r);
+    dialog.GetDlgItem(id)->GetWindowRect(&r);
     dialog.ScreenToClient(&r);
     return r;
   }
