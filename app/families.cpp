@@ -58,6 +58,8 @@
   FAMILY(Pattern)         \
   FAMILY(GlassEffect)     \
   FAMILY(Sketch)          \
+  FAMILY(Blinds)          \
+  FAMILY(Deform)          \
   FAMILY(Liquid)          \
   FAMILY(SprayArt)        \
   FAMILY(SprayMove)       \

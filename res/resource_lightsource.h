@@ -5,4 +5,4 @@
 #include "res/resource.h"
 
 constexpr int IDD_LIGHT_SOURCE = 174;
-constexpr int IDC_LABEL3 = 1204;  // the colour's group box
+// IDC_LABEL3 (res/resource.h) is the colour's group box here.

@@ -22,6 +22,13 @@ class ThumbnailDialogTest : public testing::Test {
     SetPreviewImageSource([this] { return &image_; });
   }
 
+  void UseSolidImage(int width, int height, BYTE blue, BYTE green, BYTE red) {
+    SetSize(image_, width, height);
+    delete[] image_.pixels;  // a test may show several pictures
+    image_.pixels = SolidPlane(image_, blue, green, red);
+    SetPreviewImageSource([this] { return &image_; });
+  }
+
   static void Show(CDialog& dialog) {
     ASSERT_TRUE(dialog.Create());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
@@ -32,6 +39,10 @@ class ThumbnailDialogTest : public testing::Test {
     dialog.GetDlgItem(id)->GetWindowRect(&r);
     dialog.ScreenToClient(&r);
     return r;
+  }
+
+  static COLORREF ThumbnailPixel(const CDialog& dialog, int x, int y) {
+    return dialog.GetDlgItem(IDC_THUMBNAIL)->GetDC()->GetPixel(x, y);
   }
 
   CPmImage image_;
