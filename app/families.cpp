@@ -58,8 +58,12 @@
   FAMILY(Pattern)         \
   FAMILY(GlassEffect)     \
   FAMILY(Sketch)          \
+  FAMILY(Blinds)          \
+  FAMILY(Deform)          \
   FAMILY(Liquid)          \
   FAMILY(SprayArt)        \
+  FAMILY(SprayMove)       \
+  FAMILY(LightSource)     \
   FAMILY(HueGradient)     \
   FAMILY(LightDiffusion)  \
   /* every line above ends in a backslash */
