@@ -65,6 +65,7 @@
   FAMILY(SprayMove)       \
   FAMILY(LightSource)     \
   FAMILY(HueGradient)     \
+  FAMILY(LightDiffusion)  \
   /* every line above ends in a backslash */
 
 #define PM_DECLARE_FAMILY(name) std::unique_ptr<CFamilyCommands> Make##name##Commands(CLumivaneDoc& doc);

@@ -395,6 +395,9 @@ void CPreviewDlg::OnPreviewCheck() {
   }
 }
 
+// The dialog window itself is not disabled: its children would all turn
+// grey with it, the read-outs and texts that stay enabled included. Nothing
+// reaches it meanwhile anyway, since the routine delivers no events.
 void CPreviewDlg::EnableControls(BOOL enable) {
   for (const int id : {IDOK, IDCANCEL, IDC_PREVIEW_CHECK})
     if (CWnd* control = GetDlgItem(id)) control->EnableWindow(enable);
@@ -403,7 +406,6 @@ void CPreviewDlg::EnableControls(BOOL enable) {
   thumbnailStatic.EnableWindow(enable);
   previewStatic.EnableWindow(enable);
   progressCtrl.EnableWindow(enable);
-  EnableWindow(enable);
 }
 
 void CPreviewDlg::RequestRepaint() {

@@ -189,8 +189,9 @@ class CPreviewDlg : public CDialog {
   void OnSliderReleasedCapture();
   void OnRadioClicked();
   void OnPreviewCheck();
-  // OK, Cancel, the check box, the sliders, the two statics, the progress
-  // bar and the dialog itself. Dialogs with more controls extend it.
+  // OK, Cancel, the check box, the sliders, the two statics and the
+  // progress bar; the read-outs and captions stay enabled. Dialogs with
+  // more controls extend it.
   virtual void EnableControls(BOOL enable);
 
   // ---- for the dialogs

@@ -295,6 +295,11 @@ const Row kRows[] = {
     {ID_FILTER_HUE_GRADIENT_CONCENTRIC, "色相グラデーション（同心円）", Asks::kDialog, TwiceHeight},
     {ID_FILTER_HUE_GRADIENT_ROTATION, "色相グラデーション（回転）", Asks::kDialog, TwiceHeight},
     {ID_FILTER_HUE_GRADIENT_HEXAGON_ROTATION, "色相グラデーション（正六角形回転）", Asks::kDialog, TwiceHeight},
+    // light diffusion
+    {ID_FILTER_DIFFUSION_LINE, "光の拡散（ライン）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_DIFFUSION_CROSS, "光の拡散（クロス）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_DIFFUSION_SNOW, "光の拡散（スノー）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_DIFFUSION_CLOUD, "光の拡散（クラウド）", Asks::kDialog, TwiceHeight},
 };
 
 const Row* FindRow(int id) {

@@ -47,6 +47,7 @@ struct PreviewCall {
   bool controlsEnabled;
   bool progressVisible;
   int progressUpper;
+  bool readOutsEnabled = true;  // the read-outs while the routine runs
 };
 
 class ProbeDlg : public CPreviewDlg {
@@ -84,7 +85,8 @@ class ProbeDlg : public CPreviewDlg {
   void RunPreview(CDC* memDC, CDC* previewDC, const std::vector<int>& positions, int width, int height) override {
     if (during) during(*this);
     PreviewCall call{positions, width, height, {}, IsWindowEnabled() && GetDlgItem(IDOK)->IsWindowEnabled(),
-                     !Progress()->isHidden(), Progress()->maximum()};
+                     !Progress()->isHidden(), Progress()->maximum(),
+                     GetDlgItem(IDC_VALUE1)->IsWindowEnabled() && GetDlgItem(IDC_VALUE2)->IsWindowEnabled()};
     RunPreviewBuffers(memDC, previewDC, width, height, [&](const BYTE* in, BYTE* out, int w, int h) {
       call.buffer.assign(in, in + std::size_t(w) * std::size_t(h) * 3);
       for (std::size_t k = 0; k < call.buffer.size(); ++k) out[k] = BYTE(255 - in[k]);
@@ -393,6 +395,7 @@ TEST_F(PreviewDlgTest, CheckBoxWithProgressDisablesTheControlsWhileComputing) {
   QTest::mouseClick(dialog.GetDlgItem(IDC_RADIO1)->GetWidget(), Qt::LeftButton);
   ASSERT_TRUE(PumpUntil([&] { return dialog.calls.size() == 1; }));
   EXPECT_FALSE(dialog.calls[0].controlsEnabled);
+  EXPECT_TRUE(dialog.calls[0].readOutsEnabled);
   EXPECT_TRUE(dialog.calls[0].progressVisible);
   EXPECT_EQ(dialog.calls[0].progressUpper, 5);
   EXPECT_EQ(dialog.Progress()->value(), 3);
