@@ -58,6 +58,7 @@
   FAMILY(Pattern)         \
   FAMILY(GlassEffect)     \
   FAMILY(Sketch)          \
+  FAMILY(Paint)           \
   /* every line above ends in a backslash */
 
 #define PM_DECLARE_FAMILY(name) std::unique_ptr<CFamilyCommands> Make##name##Commands(CLumivaneDoc& doc);
