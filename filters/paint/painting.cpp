@@ -51,10 +51,10 @@ void RankBySorting(const PixelRows<const BYTE>& in, const PixelRows<BYTE>& out, 
   }
 }
 
-// Window counts of one row's run from left to right: how often each value
-// occurs in each channel, in 256 fine and 16 coarse bins, and where the
-// rank was last found (its coarse bin and the count of values below it),
-// so that a step to the next pixel only adjusts.
+// Window counts of one row's run from left to right, one channel at a
+// time: how often each value occurs, in 256 fine and 16 coarse bins, and
+// where the rank was last found (its coarse bin and the count of values
+// below that bin), so that a step to the next pixel only adjusts.
 //
 // On a picture at least 2r wide and high the border rule gathers, in some
 // order, the window's rows y + d (y - d where y + d is outside) crossed with
@@ -71,55 +71,53 @@ class RunningCounts {
       const int row = Inside(0, y + d, 1, in_.height) ? y + d : y - d;
       rows_[std::size_t(d + r_)] = in_.Row(row);
     }
-    fine_ = {};
-    coarse_ = {};
-    bin_ = {};
-    below_ = {};
-    const int width = in_.width;
-    for (int d = -r_; d <= r_; ++d) Change(Column(0, d), 1);
-    BYTE* o = out.Row(y);
-    Select(o);
-    for (int x = 1; x < width; ++x) {
-      if (x - 1 - r_ >= 0 && x + r_ < width) {
-        Change(x - 1 - r_, -1);
-        Change(x + r_, 1);
-      } else {
-        for (int d = -r_; d <= r_; ++d) Change(Column(x - 1, d), -1);
-        for (int d = -r_; d <= r_; ++d) Change(Column(x, d), 1);
-      }
-      Select(o + 3 * std::size_t(x));
-    }
+    for (int c = 0; c < 3; ++c) Channel(out.Row(y) + c, c);
   }
 
  private:
   int Column(int x, int d) const { return Inside(x + d, 0, in_.width, 1) ? x + d : x - d; }
 
-  void Change(int column, int by) {
-    const std::size_t offset = 3 * std::size_t(column);
-    for (const BYTE* row : rows_) {
-      const BYTE* p = row + offset;
-      for (std::size_t c = 0; c < 3; ++c) {
-        const int v = p[c];
-        fine_[c][std::size_t(v)] = std::uint16_t(fine_[c][std::size_t(v)] + by);
-        coarse_[c][std::size_t(v >> 4)] = std::uint16_t(coarse_[c][std::size_t(v >> 4)] + by);
-        below_[c] += (v >> 4) < bin_[c] ? by : 0;
+  void Channel(BYTE* o, int c) {
+    std::array<std::uint16_t, 256> fine{};
+    std::array<std::uint16_t, 16> coarse{};
+    int bin = 0, below = 0;
+    const BYTE* const* rows = rows_.data();
+    const int side = 2 * r_ + 1, width = in_.width, rank = rank_;
+    const auto change = [&](int column, int by) {
+      const std::size_t offset = 3 * std::size_t(column) + std::size_t(c);
+      for (int i = 0; i < side; ++i) {
+        const int v = rows[i][offset];
+        fine[std::size_t(v)] = std::uint16_t(fine[std::size_t(v)] + by);
+        coarse[std::size_t(v >> 4)] = std::uint16_t(coarse[std::size_t(v >> 4)] + by);
+        below += (v >> 4) < bin ? by : 0;
       }
-    }
-  }
-
-  void Select(BYTE* o) {
-    for (std::size_t c = 0; c < 3; ++c) {
-      const std::uint16_t* coarse = coarse_[c].data();
-      int bin = bin_[c];
-      int below = below_[c];
-      while (below > rank_) below -= coarse[--bin];
-      while (below + coarse[bin] <= rank_) below += coarse[bin++];
-      bin_[c] = bin;
-      below_[c] = below;
-      const std::uint16_t* fine = fine_[c].data() + 16 * bin;
-      int v = 0;
-      while (below + fine[v] <= rank_) below += fine[v++];
-      o[c] = BYTE(16 * bin + v);
+    };
+    for (int d = -r_; d <= r_; ++d) change(Column(0, d), 1);
+    for (int x = 0; x < width; ++x) {
+      if (x > 0) {
+        if (x - 1 - r_ >= 0 && x + r_ < width) {
+          change(x - 1 - r_, -1);
+          change(x + r_, 1);
+        } else {
+          for (int d = -r_; d <= r_; ++d) change(Column(x - 1, d), -1);
+          for (int d = -r_; d <= r_; ++d) change(Column(x, d), 1);
+        }
+      }
+      while (below > rank) below -= coarse[std::size_t(--bin)];
+      while (below + coarse[std::size_t(bin)] <= rank) below += coarse[std::size_t(bin++)];
+      // Within the bin, from whichever end is nearer the rank.
+      const std::uint16_t* f = fine.data() + 16 * bin;
+      int v, count;
+      if (2 * (rank - below) < coarse[std::size_t(bin)]) {
+        v = 0;
+        count = below;
+        while (count + f[v] <= rank) count += f[v++];
+      } else {
+        count = below + coarse[std::size_t(bin)];  // values up to the bin's end
+        v = 15;
+        while (count - f[v] > rank) count -= f[v--];
+      }
+      o[3 * std::size_t(x)] = BYTE(16 * bin + v);
     }
   }
 
@@ -127,10 +125,6 @@ class RunningCounts {
   int r_;
   int rank_;
   std::vector<const BYTE*> rows_;
-  std::array<std::array<std::uint16_t, 256>, 3> fine_{};
-  std::array<std::array<std::uint16_t, 16>, 3> coarse_{};
-  std::array<int, 3> bin_{};
-  std::array<int, 3> below_{};
 };
 
 }  // namespace
