@@ -107,7 +107,9 @@ void BM_CircleMosaicMethod(benchmark::State& state) {
 BENCHMARK(BM_CircleMosaicMethod)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The two-colour dialog's first thumbnail preview: the dialog made and
-// shown, the whole picture drawn into the thumbnail and blended there.
+// shown, the whole picture drawn into the thumbnail and blended there. The
+// argument is the dialog's mode: 1 a two-ink look, 2 .. 18 the gradients,
+// 19 .. 23 the fades.
 struct TimedTwoColorDlg : CTwoColorDlg {
   using CTwoColorDlg::LastThumbnailScale;
 };
@@ -117,7 +119,7 @@ void BM_TwoColorDialogFirstPreview(benchmark::State& state) {
   SetPreviewImageSource([&program] { return program.doc->image.get(); });
   for (auto _ : state) {
     TimedTwoColorDlg dialog;
-    dialog.mode = 1;
+    dialog.mode = int(state.range(0));
     dialog.Create();
     dialog.show();
     // Until the dialog's first paint has drawn and blended the thumbnail.
@@ -129,6 +131,6 @@ void BM_TwoColorDialogFirstPreview(benchmark::State& state) {
   }
   SetPreviewImageSource(nullptr);
 }
-BENCHMARK(BM_TwoColorDialogFirstPreview)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TwoColorDialogFirstPreview)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(14)->Arg(19)->Arg(21)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Timings of the two-colour gradients on a 4000 x 3000 image, one core:
-// each shape with the black and the white base.
+// each shape with the black and the white base, and the fades.
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -39,6 +39,15 @@ BENCHMARK_CAPTURE(BM_Gradient, centre_top_bottom_white, [](CPmImage& i) {
 })->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Gradient, from_point_black, [](CPmImage& i) {
   i.ApplyGradientFromPointBlack(kColour2, kColour1, kWidth / 2, kHeight / 2, 1.2);
+})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Gradient, fade_right, [](CPmImage& i) {
+  i.ApplyFadeRight(kColour1, 0.5);
+})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Gradient, fade_up, [](CPmImage& i) {
+  i.ApplyFadeUp(kColour1, 0.5);
+})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Gradient, fade_circle, [](CPmImage& i) {
+  i.ApplyFadeCircle(kColour1, kWidth / 2, kHeight / 2, 1.0);
 })->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -31,6 +31,8 @@ constexpr int IDC_VALUE1 = 1055;
 constexpr int IDC_VALUE2 = 1056;
 constexpr int IDC_VALUE3 = 1057;
 constexpr int IDC_COLOR_BUTTON = 1057;
+// The swatch beside a colour button, painted with the chosen colour.
+constexpr int IDC_COLOR_SWATCH = 1048;
 constexpr int IDC_RADIO1 = 1059;
 constexpr int IDC_RADIO2 = 1060;
 constexpr int IDC_RADIO3 = 1061;

@@ -8,7 +8,6 @@ constexpr int IDD_MOTION_BLUR = 140;
 constexpr int IDD_ADD_NOISE = 144;
 constexpr int IDD_SHAKE = 146;
 constexpr int IDD_MAX_MIN_BRIGHTNESS = 147;
-constexpr int IDC_COLOR_SWATCH = 1048;
 constexpr int IDC_REFRESH_PREVIEW = 1072;
 constexpr int IDC_SPIN1 = 1189;
 constexpr int IDC_SPIN2 = 1191;

@@ -4,7 +4,6 @@
 #include "res/resource.h"
 
 constexpr int IDD_PATTERN = 185;
-constexpr int IDC_COLOR_SWATCH = 1048;
 constexpr int IDC_VALUE4 = 1061;
 constexpr int IDC_VALUE5 = 1062;
 constexpr int IDC_PATTERN_RADIUS_LABEL = 1184;   // "半径"

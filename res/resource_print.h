@@ -11,7 +11,6 @@ constexpr int IDD_FINE_SHRINK = 196;
 constexpr int IDD_REDUCED_IMAGE = 199;
 
 // The two-colour dialog (IDC_PREVIEW is the swatch of colour 2 there).
-constexpr int IDC_COLOR_SWATCH = 1048;
 constexpr int IDC_TWO_COLOR_BUTTON1 = 1057;
 constexpr int IDC_COLOR_BUTTON2 = 1072;
 constexpr int IDC_BIAS_LABEL = 1185;

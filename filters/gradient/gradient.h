@@ -6,7 +6,7 @@
 // order (the image adds blue last, the preview red last) and in coordinates.
 #pragma once
 
-#include "filters/tone/twocolor.h"
+#include "filters/common/twocolormodes.h"
 #include "platform/core/wintypes.h"
 
 class CPmImage;

@@ -7,6 +7,7 @@
 #include "app/filtercommand.h"
 #include "engine/pmimage.h"
 #include "filters/tone/twocolordlg.h"
+#include "filters/gradient/gradientpreview.h"
 #include "res/commands.h"
 
 namespace {
@@ -78,6 +79,8 @@ void RunFade(CFamilyCommands& doc, int mode, FadeMethod method) {
 }
 
 }  // namespace
+
+CGradientCommands::CGradientCommands(CLumivaneDoc& doc) : CFamilyCommands(doc) { gradient::RegisterGradientPreviews(); }
 
 DEFINE_FAMILY_COMMANDS(Gradient, CGradientCommands)
 

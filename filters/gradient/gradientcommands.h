@@ -6,7 +6,8 @@
 
 class CGradientCommands : public CFamilyCommands {
  public:
-  using CFamilyCommands::CFamilyCommands;
+  // Registers the family's previews of the two-colour dialog's modes.
+  explicit CGradientCommands(CLumivaneDoc& doc);
 
   void OnGradientLeftToRight();
   void OnGradientTopToBottom();

@@ -55,4 +55,20 @@ void PreviewFadeUp(BYTE* buffer, int width, int height, const twocolor::TwoColor
   FadePreview(buffer, width, height, args, Fade::kUp);
 }
 
+void RegisterGradientPreviews() {
+  const struct {
+    int mode;
+    twocolor::TwoColorPreview preview;
+  } routines[] = {
+      {2, PreviewGradientHorizontal},        {3, PreviewGradientVertical},       {4, PreviewGradientCircle},
+      {5, PreviewGradientCircle},            {6, PreviewGradientCircle},         {7, PreviewGradientCentreHorizontal},
+      {8, PreviewGradientCentreVertical},    {9, PreviewGradientCircle},         {10, PreviewGradientCircle},
+      {11, PreviewGradientSides},            {12, PreviewGradientSides},         {13, PreviewGradientSides},
+      {14, PreviewGradientSides},            {15, PreviewGradientSides},         {19, PreviewFadeRight},
+      {20, PreviewFadeDown},                 {21, PreviewFadeCircle},            {22, PreviewFadeLeft},
+      {23, PreviewFadeUp},
+  };
+  for (const auto& r : routines) twocolor::RegisterTwoColorPreview(r.mode, r.preview);
+}
+
 }  // namespace gradient

@@ -3,7 +3,7 @@
 // the dialog's base index is 1, the white base when it is 0.
 #pragma once
 
-#include "filters/tone/twocolormodes.h"
+#include "filters/common/twocolormodes.h"
 
 namespace gradient {
 
@@ -20,5 +20,9 @@ void PreviewFadeDown(BYTE* buffer, int width, int height, const twocolor::TwoCol
 void PreviewFadeCircle(BYTE* buffer, int width, int height, const twocolor::TwoColorPreviewArgs& args);
 void PreviewFadeLeft(BYTE* buffer, int width, int height, const twocolor::TwoColorPreviewArgs& args);
 void PreviewFadeUp(BYTE* buffer, int width, int height, const twocolor::TwoColorPreviewArgs& args);
+
+// Registers the routines above for the two-colour dialog's gradient and
+// fade modes (2 to 15, 19 to 23).
+void RegisterGradientPreviews();
 
 }  // namespace gradient

@@ -6,6 +6,7 @@
 #include "filters/tone/printcommands.h"
 
 #include "app/filtercommand.h"
+#include "filters/tone/twocolor.h"
 #include "res/commands.h"
 #include "filters/tone/halftone.h"
 #include "filters/tone/twocolordlg.h"
@@ -33,6 +34,8 @@ void RunTwoColorLook(CFamilyCommands& doc, int mode, void (*method)(CPmImage&, C
                        [&] { method(*doc.image, dialog.color2, dialog.color1); });
 }
 }  // namespace
+
+CPrintCommands::CPrintCommands(CLumivaneDoc& doc) : CFamilyCommands(doc) { twocolor::RegisterTwoColorPreviews(); }
 
 DEFINE_FAMILY_COMMANDS(Print, CPrintCommands)
 

@@ -6,7 +6,8 @@
 
 class CPrintCommands : public CFamilyCommands {
  public:
-  using CFamilyCommands::CFamilyCommands;
+  // Registers the family's previews of the two-colour dialog's modes.
+  explicit CPrintCommands(CLumivaneDoc& doc);
 
   void OnFilterPrintMonoOrdered();
   void OnFilterPrintColorOrdered();

@@ -28,4 +28,11 @@ void PreviewTwoColor(BYTE* buffer, int width, int height, const Colors& colors) 
   MapPixels(view, view, TwoColorPixel(colors), RowSteps::kNone);
 }
 
+void RegisterTwoColorPreviews() {
+  for (const int mode : {1, 16, 17, 18})
+    RegisterTwoColorPreview(mode, [](BYTE* buffer, int width, int height, const TwoColorPreviewArgs& args) {
+      PreviewTwoColor(buffer, width, height, args.args.bytes);
+    });
+}
+
 }  // namespace twocolor

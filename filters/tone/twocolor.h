@@ -4,18 +4,13 @@
 // two-colour dialog's thumbnail preview.
 #pragma once
 
+#include "filters/common/twocolormodes.h"
 #include "platform/core/wintypes.h"
 
 class CPmImage;
 
 namespace twocolor {
 
-// Colour 1 and colour 2 as the method takes them; only the low byte of each
-// argument counts.
-struct Colors {
-  int red1, green1, blue1;
-  int red2, green2, blue2;
-};
 
 // Per channel trunc((c1 * L + c2 * (255 - L)) * (1 / 255)) in double
 // precision, L = (0.11 B + 0.59 G) + 0.30 R untruncated. in and out may be
@@ -34,5 +29,9 @@ void ApplyTwoColorFilter(CPmImage& image, const Colors& colors);
 // The dialog's preview of the filter: width x height pixels, rows from the
 // top, packed, changed in place. No row steps.
 void PreviewTwoColor(BYTE* buffer, int width, int height, const Colors& colors);
+
+// Registers the blend as the two-colour dialog's preview of the filter and
+// the two-ink print looks (modes 1 and 16 to 18).
+void RegisterTwoColorPreviews();
 
 }  // namespace twocolor

@@ -95,12 +95,13 @@ void CTwoColorDlg::OnPaint() {
 
 void CTwoColorDlg::RunPreview(CDC* memDC, CDC* previewDC, const std::vector<int>& positions, int width, int height) {
   const twocolor::TwoColorMode* row = Row();
-  if (!row || !row->preview) return;
+  const twocolor::TwoColorPreview preview = twocolor::FindTwoColorPreview(mode);
+  if (!row || !preview) return;
   twocolor::TwoColorPreviewArgs args{.args = Args(), .anchor = row->extra.anchor};
   args.args.biasFactor = row->convert({positions.empty() ? 0 : positions[0]});
   args.args.baseIndex = IsDlgButtonChecked(IDC_RADIO2) == BST_CHECKED   ? 1
                         : IsDlgButtonChecked(IDC_RADIO1) == BST_CHECKED ? 0
                                                                         : -1;
   RunPreviewBuffers(memDC, previewDC, width, height,
-                    [&](const BYTE*, BYTE* out, int w, int h) { row->preview(out, w, h, args); });
+                    [&](const BYTE*, BYTE* out, int w, int h) { preview(out, w, h, args); });
 }

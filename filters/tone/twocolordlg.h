@@ -2,14 +2,14 @@
 // button remembered in the profile, a base (white or black), a bias
 // slider, and the whole image as a thumbnail with the mode's effect on it.
 // One dialog for 23 commands; the handler sets `mode` before showing it and
-// the mode's row (filters/tone/twocolormodes.h) gives everything that
+// the mode's row (filters/common/twocolormodes.h) gives everything that
 // differs. After OK the handler reads the colours, the base and the bias.
 #pragma once
 
 #include <memory>
 
 #include "app/previewdlg.h"
-#include "filters/tone/twocolormodes.h"
+#include "filters/common/twocolormodes.h"
 
 class QLabel;
 

@@ -18,7 +18,7 @@
 namespace {
 using Bytes = std::vector<unsigned char>;
 
-struct BmpSpec {
+struct BmpLayout {
   int width;
   int height;
   int bits;
@@ -29,19 +29,19 @@ struct BmpSpec {
 
 // A BMP file: headers, then the table bytes, then the rows; the bits
 // offset points just past the table.
-Bytes Bmp(const BmpSpec& spec) {
+Bytes Bmp(const BmpLayout& layout) {
   BITMAPFILEHEADER file{};
   file.bfType = 0x4D42;
-  file.bfOffBits = std::uint32_t(sizeof file + sizeof(BITMAPINFOHEADER) + spec.table.size());
-  file.bfSize = file.bfOffBits + std::uint32_t(spec.rows.size());
-  BITMAPINFOHEADER info = MakeBitmapHeader24(spec.width, spec.height);
-  info.biBitCount = std::uint16_t(spec.bits);
-  info.biCompression = spec.compression;
+  file.bfOffBits = std::uint32_t(sizeof file + sizeof(BITMAPINFOHEADER) + layout.table.size());
+  file.bfSize = file.bfOffBits + std::uint32_t(layout.rows.size());
+  BITMAPINFOHEADER info = MakeBitmapHeader24(layout.width, layout.height);
+  info.biBitCount = std::uint16_t(layout.bits);
+  info.biCompression = layout.compression;
   Bytes bytes(sizeof file + sizeof info);
   std::memcpy(bytes.data(), &file, sizeof file);
   std::memcpy(bytes.data() + sizeof file, &info, sizeof info);
-  bytes.insert(bytes.end(), spec.table.begin(), spec.table.end());
-  bytes.insert(bytes.end(), spec.rows.begin(), spec.rows.end());
+  bytes.insert(bytes.end(), layout.table.begin(), layout.table.end());
+  bytes.insert(bytes.end(), layout.rows.begin(), layout.rows.end());
   return bytes;
 }
 

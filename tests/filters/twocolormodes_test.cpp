@@ -1,4 +1,4 @@
-#include "filters/tone/twocolormodes.h"
+#include "filters/common/twocolormodes.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "filters/gradient/gradientpreview.h"
+#include "filters/tone/twocolor.h"
 #include "res/commands.h"
 #include "res/resource_print.h"
 
@@ -60,6 +62,8 @@ TEST(TwoColorModes, Rows) {
       {23, ID_GRADIENT_FADE_UP, "フェードアウト（上へ）", 0, 100, 50, "ぼかし位置", "ColorGra1", 0xFFFFFF, true, false,
        true, Anchor::kNone},
   };
+  RegisterTwoColorPreviews();
+  gradient::RegisterGradientPreviews();
   for (const auto& c : cases) {
     const TwoColorMode& row = *FindTwoColorMode(c.mode);
     EXPECT_EQ(row.extra.command, c.command) << c.mode;
@@ -84,10 +88,12 @@ TEST(TwoColorModes, Rows) {
     EXPECT_EQ(Hides(row, IDC_COLOR_SWATCH), c.fadeHides) << c.mode;
     EXPECT_EQ(Hides(row, IDC_TWO_COLOR_BUTTON1), c.fadeHides) << c.mode;
     EXPECT_EQ(Hides(row, IDC_COLOR_GROUP), c.fadeHides) << c.mode;
-    // The two-colour filter and the print looks preview the blend, the
-    // gradients and the fades their own routines.
-    EXPECT_NE(row.preview, nullptr) << c.mode;
-    EXPECT_EQ(row.preview == PreviewTwoColorMode, c.mode == 1 || (c.mode >= 16 && c.mode <= 18)) << c.mode;
+    // Once both families have registered theirs, the two-colour filter and
+    // the print looks preview the blend, the gradients and the fades their
+    // own routines.
+    EXPECT_NE(FindTwoColorPreview(c.mode), nullptr) << c.mode;
+    EXPECT_EQ(FindTwoColorPreview(c.mode) == FindTwoColorPreview(1), c.mode == 1 || (c.mode >= 16 && c.mode <= 18))
+        << c.mode;
   }
 }
 
@@ -112,7 +118,8 @@ TEST(TwoColorModes, PrintLookPreviewIsTheFiltersBlend) {
   std::vector<BYTE> buffer = {0, 0, 0, 255, 255, 255, 50, 100, 200};
   TwoColorPreviewArgs args;
   args.args.bytes = BytesOf(RGB(250, 120, 10), RGB(0, 20, 90));
-  FindTwoColorMode(17)->preview(buffer.data(), 3, 1, args);
+  RegisterTwoColorPreviews();
+  FindTwoColorPreview(17)(buffer.data(), 3, 1, args);
   EXPECT_EQ(buffer, (std::vector<BYTE>{90, 20, 0, 10, 120, 250, 50, 68, 122}));
 }
 

@@ -12,6 +12,7 @@
 
 #include "filters/tone/reducedimagedlg.h"
 #include "filters/tone/sizedlg.h"
+#include "filters/tone/twocolor.h"
 #include "filters/tone/twocolordlg.h"
 #include "platform/ui/profile.h"
 #include "res/resource_print.h"
@@ -117,6 +118,7 @@ TEST_F(PrintDlgTest, TwoColorThumbnailTakesTheImagesAspectAt24) {
 TEST_F(PrintDlgTest, TwoColorPreviewShowsTheFiltersBlend) {
   AppProfile().WriteProfileInt("color", "ColorGra1", int(RGB(250, 120, 10)));
   AppProfile().WriteProfileInt("color", "ColorGra2", int(RGB(0, 20, 90)));
+  twocolor::RegisterTwoColorPreviews();
   CTwoColorDlg dialog;
   dialog.mode = 17;
   Show(dialog);

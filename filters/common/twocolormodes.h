@@ -3,21 +3,29 @@
 // two-colour print looks (16 to 18) and the five fade-outs (19 to 23). Per
 // mode its command, title, the profile entries of its two colours, its bias
 // slider (hidden, or range and start), the controls it hides, the slider's
-// caption, and the preview that shows its effect on the thumbnail.
+// caption.
 //
 // The rows are read by the dialog, by the handlers and by the previews; a
 // mode's conversion (slider position to bias factor, colours to the bytes
-// a method takes) is written here once.
+// a method takes) is written here once. The dialog serves two families:
+// each registers the preview routines of its own modes
+// (RegisterTwoColorPreview); a mode without one shows the plain thumbnail.
 #pragma once
 
 #include <array>
 #include <span>
 
 #include "filters/common/dialogmodes.h"
-#include "filters/tone/twocolor.h"
 #include "platform/core/wintypes.h"
 
 namespace twocolor {
+
+// Colour 1 and colour 2 as the methods take them; only the low byte of each
+// argument counts.
+struct Colors {
+  int red1, green1, blue1;
+  int red2, green2, blue2;
+};
 
 // The preview's reference point for the circle, centre and corner modes,
 // in the thumbnail's client coordinates (top-left origin, y down) of a
@@ -62,6 +70,8 @@ using TwoColorPositions = std::array<int, 1>;
 using TwoColorPreview = void (*)(BYTE* buffer, int width, int height, const TwoColorPreviewArgs& args);
 using TwoColorMode = DialogMode<1, double (*)(const TwoColorPositions&), TwoColorPreview, TwoColorExtra>;
 
+constexpr int kTwoColorModeCount = 23;
+
 // Modes 1 to 23; null for another number.
 const TwoColorMode* FindTwoColorMode(int mode);
 // All rows, mode 1 first.
@@ -74,7 +84,8 @@ Colors BytesOf(COLORREF color1, COLORREF color2);
 // The note the print-look modes draw at the dialog's top-left corner.
 inline constexpr const char* kCoarserNote = "実際はプレビューより粗い画像になります";
 
-// The filter's preview in the form of the table (modes 1 and 16 to 18).
-void PreviewTwoColorMode(BYTE* buffer, int width, int height, const TwoColorPreviewArgs& args);
+// The routine registered for a mode; null when none is.
+TwoColorPreview FindTwoColorPreview(int mode);
+void RegisterTwoColorPreview(int mode, TwoColorPreview preview);
 
 }  // namespace twocolor
