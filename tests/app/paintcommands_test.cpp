@@ -87,6 +87,23 @@ TEST_F(PaintCommandsTest, CommandsWriteTheirMethodsBytesAtTheStartValues) {
   }
 }
 
+// Each command gives the same picture every time: washi's spray reseeds
+// its generator, oil paint and painting draw nothing.
+TEST_F(PaintCommandsTest, RunsTwiceAlike) {
+  for (const int id : {ID_FILTER_ART_OIL_PAINTING, ID_FILTER_ART_PAINTING, ID_FILTER_ART_WASHI}) {
+    SCOPED_TRACE(id);
+    EndProgram();
+    StartProgram();
+    OpenPicture(60, 45, 8);
+    Send(id);
+    const std::vector<BYTE> first = CurrentPlane(*doc->image);
+    doc->OnEditUndoStep();
+    Send(id);
+    EXPECT_EQ(History().size(), 2u);
+    EXPECT_EQ(CurrentPlane(*doc->image), first);
+  }
+}
+
 TEST_F(PaintCommandsTest, OilPaintPreviewIsRegisteredWithTheSprayDialog) {
   EXPECT_NE(spray::FindSprayPreview(11), nullptr);
 }

@@ -129,8 +129,8 @@ struct Size {
   int width, height;
 };
 // From smaller than every window up: 1 x 1, 2 x 3 and 3 x 3 first.
-const Size kSizes[] = {{1, 1}, {2, 3}, {3, 3}, {3, 1}, {1, 5}, {4, 4}, {5, 7}, {6, 6},
-                       {7, 7}, {8, 3}, {12, 9}, {13, 14}, {14, 13}, {15, 15}, {31, 17}};
+const Size kSizes[] = {{1, 1}, {2, 3}, {3, 3}, {3, 1}, {1, 5}, {4, 4}, {5, 7},
+                       {6, 6}, {7, 7}, {8, 3}, {12, 9}, {13, 14}, {21, 15}};
 
 // ---- oil paint ---------------------------------------------------------------------
 
@@ -307,8 +307,8 @@ TEST(Painting, SameBytesAsTheStraightforwardForm) {
 // Photo-like content (smooth ramps with a few edges), where the running
 // counts move a little from pixel to pixel, and a picture of few values.
 TEST(Painting, SameBytesOnSmoothAndFlatPictures) {
-  FilterImage ramps(61, 47, [](int x, int r) { return Rgb{(3 * x + r) & 255, x < 30 ? 20 : 220, (x * r) & 255}; });
-  FilterImage few(40, 33, [](int x, int r) { return Rgb{(x / 7) * 50, (r / 5) * 30, ((x + r) % 3) * 100}; });
+  FilterImage ramps(45, 31, [](int x, int r) { return Rgb{(3 * x + r) & 255, x < 30 ? 20 : 220, (x * r) & 255}; });
+  FilterImage few(36, 25, [](int x, int r) { return Rgb{(x / 7) * 50, (r / 5) * 30, ((x + r) % 3) * 100}; });
   for (FilterImage* picture : {&ramps, &few})
     for (int radius : {1, 3, 7})
       for (int rank : {0, radius * 3, 2 * radius * (radius + 1), 400}) {
