@@ -59,6 +59,7 @@
   FAMILY(GlassEffect)     \
   FAMILY(Sketch)          \
   FAMILY(Paint)           \
+  FAMILY(HueGradient)     \
   /* every line above ends in a backslash */
 
 #define PM_DECLARE_FAMILY(name) std::unique_ptr<CFamilyCommands> Make##name##Commands(CLumivaneDoc& doc);

@@ -27,6 +27,17 @@ void WriteFromLumaChroma(double y, double c, double sinA, double cosA, BYTE* out
   out[2] = LimitToByte(r);
 }
 
+HueTurn HueTurnOfDegrees(int degrees) {
+  const double a = degrees * kPi * 0.005555555555555556;
+  return {std::sin(a), std::cos(a)};
+}
+
+void SetHue(const BYTE* in, BYTE* out, const HueTurn& turn) {
+  const LumaChroma split = SplitLumaChroma(in);
+  WriteFromLumaChroma(std::clamp(split.luma, 0.0, 255.0), std::clamp(split.Chroma(), 0.0, 255.0), turn.sinA,
+                      turn.cosA, out);
+}
+
 void ShiftHueSaturation(const BYTE* in, BYTE* out, short hue, short sat, short bri) {
   const LumaChroma split = SplitLumaChroma(in);
   const double luma = std::clamp(split.luma + bri, 0.0, 255.0);

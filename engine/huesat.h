@@ -20,6 +20,20 @@ LumaChroma SplitLumaChroma(const BYTE* bgr);
 // limited to 0..255.
 void WriteFromLumaChroma(double y, double c, double sinA, double cosA, BYTE* out);
 
+// A hue angle of whole degrees as the hue rule turns it into radians
+// (degrees x 3.14159265358979 x 0.005555555555555556), by its sine and
+// cosine.
+struct HueTurn {
+  double sinA;
+  double cosA;
+};
+HueTurn HueTurnOfDegrees(int degrees);
+
+// The hue rule: the pixel keeps its luma and its chroma, each limited to
+// 0..255, and its colour difference is turned to the angle, whatever hue it
+// had. in and out (B, G, R) may be the same pixel.
+void SetHue(const BYTE* in, BYTE* out, const HueTurn& turn);
+
 // Turns the pixel's hue by hue degrees and shifts its chroma by sat and its
 // luma by bri; in and out (B, G, R) may be the same pixel.
 void ShiftHueSaturation(const BYTE* in, BYTE* out, short hue, short sat, short bri);

@@ -10,8 +10,6 @@
 
 namespace tone {
 namespace {
-constexpr double kPi = 3.14159265358979;
-constexpr double kDegreesToRadians = 0.005555555555555556;  // 1/180, applied after multiplying by pi
 constexpr double kInverse255 = 0.00392156862745098;
 }  // namespace
 
@@ -80,15 +78,8 @@ void HueSaturationPixel::operator()(const BYTE* in, BYTE* out) const {
   ShiftHueSaturation(in, out, hue, saturation, luminance);
 }
 
-SingleHuePixel::SingleHuePixel(int hue) {
-  const double t = double(short(hue)) * kPi * kDegreesToRadians;
-  sinT = std::sin(t);
-  cosT = std::cos(t);
-}
+SingleHuePixel::SingleHuePixel(int hue) : turn(HueTurnOfDegrees(short(hue))) {}
 
-void SingleHuePixel::operator()(const BYTE* in, BYTE* out) const {
-  const LumaChroma split = SplitLumaChroma(in);
-  WriteFromLumaChroma(std::clamp(split.luma, 0.0, 255.0), std::clamp(split.Chroma(), 0.0, 255.0), sinT, cosT, out);
-}
+void SingleHuePixel::operator()(const BYTE* in, BYTE* out) const { SetHue(in, out, turn); }
 
 }  // namespace tone

@@ -4,6 +4,7 @@
 // so that a preview gives the very bytes the command will give.
 #pragma once
 
+#include "engine/huesat.h"
 #include "engine/pixelmap.h"
 #include "platform/core/wintypes.h"
 
@@ -53,8 +54,7 @@ struct HueSaturationPixel {
 // chroma.
 struct SingleHuePixel {
   explicit SingleHuePixel(int hue);
-  double sinT;
-  double cosT;
+  HueTurn turn;
   void operator()(const BYTE* in, BYTE* out) const;
 };
 

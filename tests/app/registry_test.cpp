@@ -244,6 +244,14 @@ const Row kRows[] = {
     {ID_FILTER_ART_OIL_PAINTING, "油絵", Asks::kDialog, TwiceHeight},
     {ID_FILTER_ART_PAINTING, "絵画", Asks::kDialog, TwiceHeight},
     {ID_FILTER_ART_WASHI, "和紙", Asks::kDialog, WashiStartRange},
+    // hue gradients
+    {ID_FILTER_HUE_GRADIENT_HORIZONTAL, "色相グラデーション（水平）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_HUE_GRADIENT_VERTICAL, "色相グラデーション（垂直）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_HUE_GRADIENT_LEFT_DIAGONAL, "色相グラデーション（左斜め）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_HUE_GRADIENT_RIGHT_DIAGONAL, "色相グラデーション（右斜め）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_HUE_GRADIENT_CONCENTRIC, "色相グラデーション（同心円）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_HUE_GRADIENT_ROTATION, "色相グラデーション（回転）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_HUE_GRADIENT_HEXAGON_ROTATION, "色相グラデーション（正六角形回転）", Asks::kDialog, TwiceHeight},
 };
 
 const Row* FindRow(int id) {

@@ -17,19 +17,7 @@
 
 namespace {
 
-class MosaicDlgTest : public PreviewImageTest {
- protected:
-  // Whether the preview control shows the buffer.
-  bool Shows(const CDialog& dialog, const std::vector<BYTE>& out) const {
-    std::unique_ptr<CDC> dc = dialog.GetDlgItem(IDC_PREVIEW)->GetDC();
-    for (int y = 0; y < image_.height; ++y)
-      for (int x = 0; x < image_.width; ++x) {
-        const BYTE* p = &out[std::size_t(y * image_.width + x) * 3];
-        if (dc->GetPixel(x, y) != RGB(p[2], p[1], p[0])) return false;
-      }
-    return true;
-  }
-};
+class MosaicDlgTest : public PreviewImageTest {};
 
 CSliderCtrl* Slider(const CDialog& dialog, int id) { return dialog.GetDlgItemAs<CSliderCtrl>(id); }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "app/previewdlg.h"
@@ -26,6 +27,18 @@ class PreviewImageTest : public testing::Test {
       buffer.insert(buffer.end(), image_.pixels + r * image_.Stride(),
                     image_.pixels + r * image_.Stride() + 3 * image_.width);
     return buffer;
+  }
+
+  // Whether the preview control shows the buffer (the picture is smaller
+  // than the preview, so the region is the whole picture).
+  bool Shows(const CDialog& dialog, const std::vector<BYTE>& out) const {
+    std::unique_ptr<CDC> dc = dialog.GetDlgItem(IDC_PREVIEW)->GetDC();
+    for (int y = 0; y < image_.height; ++y)
+      for (int x = 0; x < image_.width; ++x) {
+        const BYTE* p = &out[std::size_t(y * image_.width + x) * 3];
+        if (dc->GetPixel(x, y) != RGB(p[2], p[1], p[0])) return false;
+      }
+    return true;
   }
 
   CPmImage image_;
