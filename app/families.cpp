@@ -59,6 +59,8 @@
   FAMILY(GlassEffect)     \
   FAMILY(Sketch)          \
   FAMILY(Paint)           \
+  FAMILY(Liquid)          \
+  FAMILY(SprayArt)        \
   FAMILY(HueGradient)     \
   /* every line above ends in a backslash */
 

@@ -15,6 +15,8 @@
 #include <array>
 #include <cstddef>
 
+#include "platform/core/crtrand.h"
+#include "platform/core/progress.h"
 #include "platform/core/wintypes.h"
 
 // A routine's input and output: width x height pixels of blue, green, red,
@@ -49,23 +51,46 @@ class RandomOffsets {
   std::array<short, 32768> table_;
 };
 
-// The four-candidate rule for one pixel.
-inline void CopyFromCandidates(const ScatterPlanes& p, int x, int y, int dy, int dx) {
+// The source pixel of the four-candidate rule: the first candidate inside
+// the picture, null when none is.
+inline const BYTE* FirstCandidate(const ScatterPlanes& p, int x, int y, int dy, int dx) {
   const int rows[4] = {y + dy, y - dy, y + dy, y - dy};
   const int columns[4] = {x + dx, x + dx, x - dx, x - dx};
   for (int i = 0; i < 4; ++i)
-    if (p.Inside(columns[i], rows[i])) {
-      const BYTE* s = p.InPixel(columns[i], rows[i]);
-      BYTE* d = p.OutPixel(x, y);
-      d[0] = s[0];
-      d[1] = s[1];
-      d[2] = s[2];
-      return;
-    }
+    if (p.Inside(columns[i], rows[i])) return p.InPixel(columns[i], rows[i]);
+  return nullptr;
 }
 
-// The uniform spray: srand(0), then per pixel (rows from 0, columns left to
-// right) two draws, the row offset first, and the four-candidate rule; the
+// The four-candidate rule for one pixel.
+inline void CopyFromCandidates(const ScatterPlanes& p, int x, int y, int dy, int dx) {
+  if (const BYTE* s = FirstCandidate(p, x, y, dy, dx)) {
+    BYTE* d = p.OutPixel(x, y);
+    d[0] = s[0];
+    d[1] = s[1];
+    d[2] = s[2];
+  }
+}
+
+// The frame of the uniform spray and of the filters that judge its
+// candidate: srand(0), then per pixel (rows from 0, columns left to right)
+// two draws, the row offset first, handed to pixel(x, y, dy, dx); the
 // per-row progress step before each row when rowSteps is set. A size below
-// 1 writes nothing and draws nothing.
+// 1 draws nothing.
+template <class PixelFn>
+void EachUniformOffset(const ScatterPlanes& p, int size, bool rowSteps, const PixelFn& pixel) {
+  if (size < 1) return;
+  const RandomOffsets offset(size);
+  pm::srand(0);
+  for (int y = 0; y < p.height; ++y) {
+    if (rowSteps) RowStep();
+    for (int x = 0; x < p.width; ++x) {
+      const int dy = offset(pm::rand());
+      const int dx = offset(pm::rand());
+      pixel(x, y, dy, dx);
+    }
+  }
+}
+
+// The uniform spray: the frame above with the four-candidate rule. A size
+// below 1 writes nothing and draws nothing.
 void ScatterUniform(const ScatterPlanes& planes, int size, bool rowSteps);

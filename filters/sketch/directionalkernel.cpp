@@ -1,7 +1,7 @@
 #include "filters/sketch/directionalkernel.h"
 
-#include "engine/blurkernel.h"
 #include "engine/pmimage.h"
+#include "filters/common/softmetal.h"
 
 bool DirectionStep(int direction, int& dx, int& dy) {
   if (direction < 0 || direction > 8 || direction == 4) return false;
@@ -40,8 +40,4 @@ void ApplyOutlineKernel(CPmImage& image, int direction, int sensitivity, int str
   if (kernel) image.Convolve(kernel->weights.data(), kernel->side, 1);
 }
 
-void BlurByVagueness(CPmImage& image, int vagueness) {
-  if (vagueness < 1 || vagueness > 5) return;
-  for (int pass = 0; pass < vagueness; ++pass)
-    image.ConvolveOver(kBlurLevel5.weights, kBlurLevel5.side, kBlurLevel5.divisor);
-}
+void BlurByVagueness(CPmImage& image, int vagueness) { SoftenOver(image, vagueness); }

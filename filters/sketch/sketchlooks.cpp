@@ -1,6 +1,7 @@
 #include "filters/sketch/sketchlooks.h"
 
 #include "engine/pmimage.h"
+#include "filters/common/softmetal.h"
 #include "filters/sketch/directionalkernel.h"
 
 namespace {
@@ -29,14 +30,7 @@ bool IsInk(int mode) { return mode >= kColorInk && mode <= kBlackInk; }
 bool IsSketch(int mode) { return mode >= kTrace && mode <= kConte; }
 
 void InkLook(CPmImage& image, int mode, const SketchSettings& s) {
-  image.CopyCurrentToOver();
-  BlurByVagueness(image, s.vagueness);
-  image.CopyOverToBase();
-  image.FreeOver();
-  if (mode == kColorInk)
-    image.ApplyMetalColor(80 - s.brightness);
-  else
-    image.ApplyMetalGray(80 - s.brightness);
+  SoftenedMetal(image, s.vagueness, 80 - s.brightness, mode != kColorInk);
   image.Backup();
   ApplyDirectionalKernel(image, s.direction, s.sensitivity, s.strength);
   image.Backup();

@@ -11,6 +11,7 @@
 
 #include <array>
 
+#include "filters/common/previewconvolve.h"
 #include "platform/core/wintypes.h"
 
 // The dialog's control settings: the checked direction (-1 none) and the
@@ -22,15 +23,6 @@ struct SketchControls {
 
 // in holds the region; out receives the preview (every pixel is written).
 void PreviewSketch(const BYTE* in, BYTE* out, int width, int height, int mode, const SketchControls& controls);
-
-// The three convolutions of the preview on a buffer, in place: only the
-// interior d = (size - 1) / 2 from every edge is computed, the frame of d
-// pixels turns white; sums start at 0 and truncate toward zero.
-// Repeated: each pass in place, later pixels reading the smoothed ones.
-void PreviewConvolveRepeated(BYTE* buffer, int width, int height, const short* kernel, int size, int divisor,
-                             int passes);
-void PreviewConvolveInverted(BYTE* buffer, int width, int height, const short* kernel, int size, int divisor);
-void PreviewConvolve(BYTE* buffer, int width, int height, const short* kernel, int size, int divisor);
 
 // The outline dialog's preview: the plain convolution with the directional
 // kernel (laid out for the buffer) inside a white frame L wide; out keeps

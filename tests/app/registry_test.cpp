@@ -244,6 +244,23 @@ const Row kRows[] = {
     {ID_FILTER_ART_OIL_PAINTING, "油絵", Asks::kDialog, TwiceHeight},
     {ID_FILTER_ART_PAINTING, "絵画", Asks::kDialog, TwiceHeight},
     {ID_FILTER_ART_WASHI, "和紙", Asks::kDialog, WashiStartRange},
+    // liquid: pearl, and molten metal at its start softness 1
+    {ID_FILTER_TEXTURE_PEARL, "パール", Asks::kDialog, NineTimesHeight},
+    {ID_FILTER_TEXTURE_MOLTEN_METAL_GRAY, "溶けた金属（グレー）", Asks::kDialog, FourTimesHeight},
+    {ID_FILTER_TEXTURE_MOLTEN_METAL_COLOR, "溶けた金属（カラー）", Asks::kDialog, ThriceHeight},
+    {ID_FILTER_ART_ILLUSTRATION, "イラスト", Asks::kDialog, ThriceHeight},
+    // spray art: sand art, cut and block glass, lines and random strips
+    {ID_FILTER_ART_SAND, "砂絵", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_ART_SAND_WHITE_BASE, "砂絵（単一色・白ベース）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_ART_SAND_BLACK_BASE, "砂絵（単一色・黒ベース）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_GLASS_CUT_CROSS, "カットガラス（縦横）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_GLASS_BLOCK, "ブロックガラス", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_GLASS_CUT_HORIZONTAL, "カットガラス（水平）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_GLASS_CUT_VERTICAL, "カットガラス（垂直）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_LINES_HORIZONTAL, "ライン（水平）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_LINES_VERTICAL, "ライン（垂直）", Asks::kDialog, WidthPlusHeight},
+    {ID_FILTER_MOSAIC_RANDOM_HORIZONTAL, "ランダム（横）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_MOSAIC_RANDOM_VERTICAL, "ランダム（縦）", Asks::kDialog, TwiceHeight},
     // hue gradients
     {ID_FILTER_HUE_GRADIENT_HORIZONTAL, "色相グラデーション（水平）", Asks::kDialog, TwiceHeight},
     {ID_FILTER_HUE_GRADIENT_VERTICAL, "色相グラデーション（垂直）", Asks::kDialog, TwiceHeight},

@@ -1,4 +1,4 @@
-#include "filters/art/metal.h"
+#include "filters/common/metaltable.h"
 
 #include <cstdlib>
 #include <vector>
