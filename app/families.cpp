@@ -59,8 +59,12 @@
   FAMILY(GlassEffect)     \
   FAMILY(Sketch)          \
   FAMILY(Paint)           \
+  FAMILY(Blinds)          \
+  FAMILY(Deform)          \
   FAMILY(Liquid)          \
   FAMILY(SprayArt)        \
+  FAMILY(SprayMove)       \
+  FAMILY(LightSource)     \
   FAMILY(HueGradient)     \
   /* every line above ends in a backslash */
 

@@ -207,6 +207,8 @@ class CPreviewDlg : public CDialog {
   float LastThumbnailScale() const { return lastScale_; }
   // One row of a preview routine done: the dialog's progress bar moves on.
   void PreviewRowStep();
+  // The thumbnail's window rectangle in the dialog's client coordinates.
+  CRect ThumbnailRect() const;
 
   CStatic thumbnailStatic;
   CStatic previewStatic;
@@ -223,8 +225,6 @@ class CPreviewDlg : public CDialog {
   void RunPreviewUnderWaitCursor(CDC* memDC, CDC* previewDC, int width, int height);
   bool PreviewWanted() const;
   bool DragsRegion() const;
-  // The thumbnail's window rectangle in the dialog's client coordinates.
-  CRect ThumbnailRect() const;
   // Places the region's lower-left corner at the image pixel under point,
   // pushed back inside the image.
   void PlaceRegion(CPoint point);

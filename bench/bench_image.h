@@ -41,3 +41,23 @@ inline BenchImage& Image() {
   static BenchImage image;
   return image;
 }
+
+// Runs method, which replaces the current plane and changes the size,
+// again and again on the image, each run from the 4000 x 3000 picture: the
+// new plane is freed and the size put back outside the timing. The image's
+// own current plane is set aside meanwhile.
+template <class State, class Method>
+void RunResizing(State& state, CPmImage& image, const Method& method) {
+  BYTE* kept = image.pixels;
+  image.pixels = nullptr;
+  for (auto _ : state) {
+    method(image);
+    state.PauseTiming();
+    delete[] image.pixels;
+    image.pixels = nullptr;
+    image.width = kWidth;
+    image.height = kHeight;
+    state.ResumeTiming();
+  }
+  image.pixels = kept;
+}

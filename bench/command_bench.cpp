@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -15,6 +16,8 @@
 #include "app/filtercommand.h"
 #include "app/mainframe.h"
 #include "app/previewdlg.h"
+#include "filters/lightsource/lightsourcedlg.h"
+#include "filters/spraymove/spraymovedlg.h"
 #include "filters/tone/twocolordlg.h"
 #include "platform/core/progress.h"
 #include "platform/ui/profile.h"
@@ -106,23 +109,24 @@ void BM_CircleMosaicMethod(benchmark::State& state) {
 }
 BENCHMARK(BM_CircleMosaicMethod)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// The two-colour dialog's first thumbnail preview: the dialog made and
-// shown, the whole picture drawn into the thumbnail and blended there. The
-// argument is the dialog's mode: 1 a two-ink look, 2 .. 18 the gradients,
-// 19 .. 23 the fades.
-struct TimedTwoColorDlg : CTwoColorDlg {
-  using CTwoColorDlg::LastThumbnailScale;
+// The first thumbnail preview of the dialogs that filter the whole scaled
+// picture: the dialog made and shown, the picture drawn into the thumbnail
+// and filtered there.
+template <class Dialog>
+struct TimedThumbnailDlg : Dialog {
+  using Dialog::LastThumbnailScale;
 };
 
-void BM_TwoColorDialogFirstPreview(benchmark::State& state) {
+template <class Dialog>
+void FirstThumbnailPreview(benchmark::State& state, const std::function<void(Dialog&)>& setUp) {
   Program& program = TheProgram();
   SetPreviewImageSource([&program] { return program.doc->image.get(); });
   for (auto _ : state) {
-    TimedTwoColorDlg dialog;
-    dialog.mode = int(state.range(0));
+    TimedThumbnailDlg<Dialog> dialog;
+    setUp(dialog);
     dialog.Create();
     dialog.show();
-    // Until the dialog's first paint has drawn and blended the thumbnail.
+    // Until the dialog's first paint has drawn and filtered the thumbnail.
     for (int i = 0; i < 1000 && !(dialog.LastThumbnailScale() > 0); ++i) QApplication::processEvents();
     state.PauseTiming();
     if (!(dialog.LastThumbnailScale() > 0)) state.SkipWithError("the dialog did not paint");
@@ -131,6 +135,24 @@ void BM_TwoColorDialogFirstPreview(benchmark::State& state) {
   }
   SetPreviewImageSource(nullptr);
 }
+
+// The two-colour dialog. The argument is the dialog's mode: 1 a two-ink
+// look, 2 .. 18 the gradients, 19 .. 23 the fades.
+void BM_TwoColorDialogFirstPreview(benchmark::State& state) {
+  FirstThumbnailPreview<CTwoColorDlg>(state, [&state](CTwoColorDlg& d) { d.mode = int(state.range(0)); });
+}
 BENCHMARK(BM_TwoColorDialogFirstPreview)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(14)->Arg(19)->Arg(21)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// Spray move: the screen-sized preview, the cache read and the spray; the
+// light source in each mode (0 sphere, 1 cross laser, 2 frame).
+void BM_SprayMoveDialogFirstPreview(benchmark::State& state) {
+  FirstThumbnailPreview<CSprayMoveDlg>(state, [](CSprayMoveDlg&) {});
+}
+BENCHMARK(BM_SprayMoveDialogFirstPreview)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_LightSourceDialogFirstPreview(benchmark::State& state) {
+  FirstThumbnailPreview<CLightSourceDlg>(state, [&state](CLightSourceDlg& d) { d.mode = int(state.range(0)); });
+}
+BENCHMARK(BM_LightSourceDialogFirstPreview)->Arg(0)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -50,19 +50,7 @@ BENCHMARK_CAPTURE(BM_Look, reduced_woven_10, [](CPmImage& i) { tiling::Woven(i, 
 // The resampling methods replace the current plane and the size: each run
 // starts again from the 4000 x 3000 image, the new plane freed untimed.
 void BM_Resize(benchmark::State& state, const std::function<void(CPmImage&)>& method) {
-  CPmImage& image = Picture();
-  BYTE* kept = image.pixels;
-  image.pixels = nullptr;
-  for (auto _ : state) {
-    method(image);
-    state.PauseTiming();
-    delete[] image.pixels;
-    image.pixels = nullptr;
-    image.width = kWidth;
-    image.height = kHeight;
-    state.ResumeTiming();
-  }
-  image.pixels = kept;
+  RunResizing(state, Picture(), method);
 }
 BENCHMARK_CAPTURE(BM_Resize, nearest_half, [](CPmImage& i) { resize::ResizeNearest(i, kWidth / 2, kHeight / 2); })
     ->Unit(benchmark::kMillisecond);

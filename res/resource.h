@@ -52,6 +52,8 @@ constexpr int IDC_SLIDER5 = 1070;
 // some dialogs (histogram correction, unsharp mask and flow).
 constexpr int IDC_LABEL1 = 1184;
 constexpr int IDC_LABEL2 = 1185;
+// A third slider caption (piles, blinds).
+constexpr int IDC_LABEL3 = 1204;
 constexpr int IDC_PROGRESS = 1186;
 constexpr int IDC_PROGRESSIVE = 1192;
 constexpr int IDC_INTERLACE = 1192;

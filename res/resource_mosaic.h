@@ -18,4 +18,3 @@ constexpr int IDC_VALUE5 = 1062;
 constexpr int IDC_RADIO10 = 1072;  // twill "下から", cylinder "縦"
 constexpr int IDC_RADIO11 = 1073;  // twill "球面", cylinder "横"
 constexpr int IDC_RADIO12 = 1075;  // twill "四角錘"
-constexpr int IDC_LABEL3 = 1204;

@@ -1,5 +1,7 @@
 #include "platform/ui/qtdc.h"
 
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
@@ -136,4 +138,26 @@ QImage CSurfaceWidget::MakeBacking(const QSize& size, const QImage& old) {
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   painter.drawImage(0, 0, old);
   return next;
+}
+
+void TextOut(CDC* dc, int x, int y, const std::string& text) {
+  if (!dc || text.empty()) return;
+  QFont font = QGuiApplication::font();
+  font.setStyleStrategy(QFont::NoAntialias);
+  const QFontMetrics metrics(font);
+  const QString string = QString::fromStdString(text);
+  QImage cell(metrics.horizontalAdvance(string), metrics.height(), QImage::Format_RGB32);
+  if (cell.isNull()) return;
+  cell.fill(Qt::white);
+  {
+    QPainter painter(&cell);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(0, metrics.ascent(), string);
+  }
+  for (int j = 0; j < cell.height(); ++j) {
+    const auto* row = reinterpret_cast<const QRgb*>(cell.constScanLine(j));
+    for (int i = 0; i < cell.width(); ++i)
+      dc->SetPixelV(x + i, y + j, RGB(qRed(row[i]), qGreen(row[i]), qBlue(row[i])));
+  }
 }

@@ -17,6 +17,7 @@
 #include <QRegion>
 #include <QWidget>
 #include <memory>
+#include <string>
 
 #include "platform/core/rasterdc.h"
 
@@ -81,3 +82,9 @@ class CSurfaceWidget : public QWidget {
   std::shared_ptr<QImage> backing_;
   QColor blank_;
 };
+
+// Writes text (UTF-8) with its cell's top-left corner at (x, y), as a new
+// device context does: the application's default font, black on an opaque
+// white cell, no smoothing. Works on any context: the text is set pixel by
+// pixel, and what falls outside the surface is dropped.
+void TextOut(CDC* dc, int x, int y, const std::string& text);

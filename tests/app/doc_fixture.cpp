@@ -165,6 +165,30 @@ std::string DocTest::TempFolder() const { return sandbox.File("cache/Pictomorphi
 
 bool DocTest::FrameIsIdle() const { return !frame->IsBusy() && QApplication::overrideCursor() == nullptr; }
 
+void DocTest::ExpectUnrecordedStepLeavesThePicture(const std::function<bool()>& command) {
+  EndProgram();
+  StartProgram();
+  OpenPicture(24, 18, 5);
+  const std::vector<BYTE> picture = CurrentPlane(*doc->image);
+  const auto history = History();
+  const int current = doc->currentSnapshot;
+  std::filesystem::create_directory(SnapshotPath(current + 1));
+  messages.messages.clear();
+  EXPECT_TRUE(command());
+  EXPECT_EQ(messages.messages.size(), 1u);
+  EXPECT_EQ(doc->image->width, 24);
+  EXPECT_EQ(doc->image->height, 18);
+  EXPECT_EQ(CurrentPlane(*doc->image), picture);
+  EXPECT_EQ(doc->image->basePixels, nullptr);
+  EXPECT_EQ(doc->image->overPixels, nullptr);
+  EXPECT_EQ(doc->image->maskPixels, nullptr);
+  EXPECT_EQ(History(), history);
+  EXPECT_EQ(doc->currentSnapshot, current);
+  EXPECT_EQ(doc->lastSnapshot, current);
+  EXPECT_TRUE(FrameIsIdle());
+  std::filesystem::remove(SnapshotPath(current + 1));
+}
+
 bool DocTest::Enabled(int commandId) {
   CCmdUI ui(commandId);
   frame->UpdateCmdUI(ui);

@@ -73,6 +73,12 @@ class DocTest : public testing::Test {
   // cursor left behind.
   bool FrameIsIdle() const;
   bool Enabled(int commandId);
+  // Runs a command that makes one step, on a 24 x 18 picture of a new start,
+  // with the step's snapshot file made unwritable, and checks that the
+  // picture is as it was (its size too, no plane of the command left), the
+  // history and indices as they were, one message, the window usable.
+  // command returns whether its dialog (or none) opened as expected.
+  void ExpectUnrecordedStepLeavesThePicture(const std::function<bool()>& command);
 
   TempDir sandbox;
   QByteArray savedCacheHome_;

@@ -145,7 +145,7 @@ TEST_F(FrameTest, UpdateStatesFollowTheImageAndComposeMode) {
       {ID_FILTER_MOSAIC_CIRCLE, true, false, true},
       {ID_FILTER_MOSAIC_CIRCLE, true, true, false},
       // An item whose command this build does not hold yet stays grey.
-      {ID_FILTER_DEFORM_BUTTON, true, false, false},
+      {ID_FILTER_DIFFUSION_CLOUD, true, false, false},
       // Keys of the framework that no handler takes.
       {ID_EDIT_UNDO, true, false, false},
       {ID_NEXT_PANE, true, false, false},

@@ -72,9 +72,23 @@ struct Row {
   // The new width of a w-wide picture when the command changes the size
   // (the height follows with the aspect); null keeps it.
   int (*newWidth)(int w) = nullptr;
+  // A picture this holds true for is refused with a message, before any
+  // dialog, and no step (as minSide, for a rule on one side alone).
+  bool (*refuses)(int w, int h) = nullptr;
+  // The size left by a command that changes one side alone; null keeps it
+  // (or newWidth decides).
+  CSize (*newSize)(int w, int h) = nullptr;
 };
 
 int OneNarrower(int w) { return w - 1; }
+
+// The rolls: a side of 6 pixels or less has nothing to roll; a side of s
+// pixels rolls to 2 trunc(s / 2 pi).
+bool NarrowForRoll(int w, int) { return w <= 6; }
+bool LowForRoll(int, int h) { return h <= 6; }
+int Rolled(int side) { return 2 * int(side / (3.14159265358979 + 3.14159265358979)); }
+CSize RolledWidth(int w, int h) { return {Rolled(w), h}; }
+CSize RolledHeight(int w, int h) { return {w, Rolled(h)}; }
 
 // Resize: the width typed again as it stands, which enables OK.
 void RetypeWidth(CDialog& d) { d.SetDlgItemText(IDC_WIDTH, d.GetDlgItemText(IDC_WIDTH)); }
@@ -244,6 +258,19 @@ const Row kRows[] = {
     {ID_FILTER_ART_OIL_PAINTING, "油絵", Asks::kDialog, TwiceHeight},
     {ID_FILTER_ART_PAINTING, "絵画", Asks::kDialog, TwiceHeight},
     {ID_FILTER_ART_WASHI, "和紙", Asks::kDialog, WashiStartRange},
+    // blinds: the one-set methods leave the bar half full
+    {ID_FILTER_BLINDS_HORIZONTAL, "ブラインド（横方向）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_BLINDS_VERTICAL, "ブラインド（縦方向）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_BLINDS_LEFT_DIAGONAL, "ブラインド（左斜め)", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_BLINDS_RIGHT_DIAGONAL, "ブラインド（右斜め)", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_BLINDS_CROSS, "ブラインド（縦横）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_BLINDS_DIAGONAL_CROSS, "ブラインド（両斜め）", Asks::kDialog, TwiceHeight},
+    // deform: the rolls change one side, the button keeps the size
+    {ID_FILTER_DEFORM_ROLL_HORIZONTAL, "ロール（水平）", Asks::kDialog, TwiceHeight, false, nullptr, 1, nullptr,
+     NarrowForRoll, RolledWidth},
+    {ID_FILTER_DEFORM_ROLL_VERTICAL, "ロール（垂直）", Asks::kDialog, TwiceHeight, false, nullptr, 1, nullptr,
+     LowForRoll, RolledHeight},
+    {ID_FILTER_DEFORM_BUTTON, "ボタン", Asks::kDialog, TwiceHeight},
     // liquid: pearl, and molten metal at its start softness 1
     {ID_FILTER_TEXTURE_PEARL, "パール", Asks::kDialog, NineTimesHeight},
     {ID_FILTER_TEXTURE_MOLTEN_METAL_GRAY, "溶けた金属（グレー）", Asks::kDialog, FourTimesHeight},
@@ -261,6 +288,11 @@ const Row kRows[] = {
     {ID_FILTER_LINES_VERTICAL, "ライン（垂直）", Asks::kDialog, WidthPlusHeight},
     {ID_FILTER_MOSAIC_RANDOM_HORIZONTAL, "ランダム（横）", Asks::kDialog, TwiceHeight},
     {ID_FILTER_MOSAIC_RANDOM_VERTICAL, "ランダム（縦）", Asks::kDialog, TwiceHeight},
+    // spray move, light sources and picture frame
+    {ID_FILTER_SPRAY_MOVE, "スプレー（移動）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_LIGHT_SPHERE, "光源を追加（球体）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_LIGHT_CROSS_LASER, "光源を追加（クロスレーザー）", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_PICTURE_FRAME, "額縁", Asks::kDialog, TwiceHeight},
     // hue gradients
     {ID_FILTER_HUE_GRADIENT_HORIZONTAL, "色相グラデーション（水平）", Asks::kDialog, TwiceHeight},
     {ID_FILTER_HUE_GRADIENT_VERTICAL, "色相グラデーション（垂直）", Asks::kDialog, TwiceHeight},
@@ -399,32 +431,42 @@ TEST_F(CommandRegistryTest, InComposeModeEveryCommandIsGreyed) {
 }
 
 TEST_F(CommandRegistryTest, CancelChangesNothing) {
-  OpenPicture(5, 3, 2);
-  ASSERT_TRUE(ApplyFilterStep("一", 10));
-  doc->OnEditUndoStep();  // a redo step that Cancel must keep
-  const std::vector<BYTE> shown = CurrentPlane(*doc->image);
-  for (int id : HandledFilterCommands()) {
-    const Row* row = FindRow(id);
-    ASSERT_NE(row, nullptr) << id;
-    if (row->asks == Asks::kNothing) continue;
-    SCOPED_TRACE(row->name);
-    EXPECT_EQ(Send(id, false), Expected(*row));
-    EXPECT_EQ(History(), (std::vector<std::string>{kOpened, "一"}));
-    EXPECT_EQ(doc->currentSnapshot, 0);
-    EXPECT_EQ(doc->lastSnapshot, 1);
-    EXPECT_EQ(CurrentPlane(*doc->image), shown);
-    EXPECT_EQ(doc->image->basePixels, nullptr);
-    EXPECT_TRUE(messages.messages.empty());
-    EXPECT_TRUE(FrameIsIdle());
+  // On 5 x 3, and on 20 x 12 the commands that refuse so small a picture.
+  for (const bool larger : {false, true}) {
+    if (larger) {
+      EndProgram();
+      StartProgram();
+    }
+    OpenPicture(larger ? 20 : 5, larger ? 12 : 3, 2);
+    ASSERT_TRUE(ApplyFilterStep("一", 10));
+    doc->OnEditUndoStep();  // a redo step that Cancel must keep
+    const std::vector<BYTE> shown = CurrentPlane(*doc->image);
+    for (int id : HandledFilterCommands()) {
+      const Row* row = FindRow(id);
+      ASSERT_NE(row, nullptr) << id;
+      if (row->asks == Asks::kNothing) continue;
+      if ((row->refuses && row->refuses(5, 3)) != larger) continue;
+      SCOPED_TRACE(row->name);
+      EXPECT_EQ(Send(id, false), Expected(*row));
+      EXPECT_EQ(History(), (std::vector<std::string>{kOpened, "一"}));
+      EXPECT_EQ(doc->currentSnapshot, 0);
+      EXPECT_EQ(doc->lastSnapshot, 1);
+      EXPECT_EQ(CurrentPlane(*doc->image), shown);
+      EXPECT_EQ(doc->image->basePixels, nullptr);
+      EXPECT_TRUE(messages.messages.empty());
+      EXPECT_TRUE(FrameIsIdle());
+    }
   }
 }
 
 TEST_F(CommandRegistryTest, OkMakesOneStepWithItsNameAndProgressRange) {
-  constexpr int kWidth = 5, kHeight = 3;
   for (int id : HandledFilterCommands()) {
     const Row* row = FindRow(id);
     ASSERT_NE(row, nullptr) << id;
     SCOPED_TRACE(row->name);
+    // 5 x 3, or 20 x 12 for a command that refuses so small a picture.
+    const bool larger = row->refuses && row->refuses(5, 3);
+    const int kWidth = larger ? 20 : 5, kHeight = larger ? 12 : 3;
     EndProgram();
     StartProgram();
     OpenPicture(kWidth, kHeight, 4);
@@ -467,7 +509,7 @@ TEST_F(CommandRegistryTest, EveryCommandRunsOnTheSmallestPictures) {
       EndProgram();
       StartProgram();
       OpenPicture(size.width, size.height, 5);
-      if (std::min(size.width, size.height) < row->minSide) {
+      if (std::min(size.width, size.height) < row->minSide || (row->refuses && row->refuses(size.width, size.height))) {
         EXPECT_EQ(Send(id, true), std::vector<Asks>{});
         EXPECT_EQ(History(), std::vector<std::string>{kOpened});
         EXPECT_EQ(messages.messages.size(), 1u);
@@ -478,8 +520,13 @@ TEST_F(CommandRegistryTest, EveryCommandRunsOnTheSmallestPictures) {
       EXPECT_EQ(Send(id, true), Expected(*row));
       EXPECT_EQ(History(), (std::vector<std::string>{kOpened, row->name}));
       ASSERT_NE(doc->image, nullptr);
-      const int width = row->newWidth ? row->newWidth(size.width) : size.width;
-      const int height = row->newWidth ? width * size.height / size.width : size.height;
+      int width = row->newWidth ? row->newWidth(size.width) : size.width;
+      int height = row->newWidth ? width * size.height / size.width : size.height;
+      if (row->newSize) {
+        const CSize after = row->newSize(size.width, size.height);
+        width = after.cx;
+        height = after.cy;
+      }
       EXPECT_EQ(doc->image->width, row->swapsSize ? size.height : width);
       EXPECT_EQ(doc->image->height, row->swapsSize ? size.width : height);
       EXPECT_EQ(CurrentPlane(*doc->image), SnapshotPlane(1));

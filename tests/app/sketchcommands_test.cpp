@@ -21,16 +21,7 @@ class SketchCommandsTest : public DocTest {
   // ended with OK or Cancel. Returns whether a dialog opened.
   bool Send(int id, bool ok = true) {
     bool opened = false;
-    QTimer::singleShot(0, [ok, &opened] {
-      CDialog* dialog = nullptr;
-      PumpUntil([&] {
-        dialog = dynamic_cast<CDialog*>(QApplication::activeModalWidget());
-        return dialog && dialog->isVisible();
-      });
-      if (!dialog) return;
-      opened = true;
-      QTest::mouseClick(dialog->GetDlgItem(ok ? IDOK : IDCANCEL)->GetWidget(), Qt::LeftButton);
-    });
+    AnswerNextDialog(ok, opened);
     const bool ran = doc->ExecuteCommand(id);
     QApplication::processEvents();
     return ran && opened;
@@ -81,25 +72,7 @@ TEST_F(SketchCommandsTest, CancelChangesNothing) {
 TEST_F(SketchCommandsTest, ASnapshotThatCannotBeWrittenLeavesThePictureAsItWas) {
   for (const int id : {ID_FILTER_SKETCH_CHARCOAL, ID_FILTER_OUTLINE_INK_WASH, ID_FILTER_OUTLINE_SOFT_GLOW}) {
     SCOPED_TRACE(id);
-    EndProgram();
-    StartProgram();
-    OpenPicture(24, 18, 5);
-    const std::vector<BYTE> picture = CurrentPlane(*doc->image);
-    const auto history = History();
-    const int current = doc->currentSnapshot;
-    std::filesystem::create_directory(SnapshotPath(current + 1));
-    messages.messages.clear();
-    EXPECT_TRUE(Send(id));
-    EXPECT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(CurrentPlane(*doc->image), picture);
-    EXPECT_EQ(doc->image->basePixels, nullptr);
-    EXPECT_EQ(doc->image->overPixels, nullptr);
-    EXPECT_EQ(doc->image->maskPixels, nullptr);
-    EXPECT_EQ(History(), history);
-    EXPECT_EQ(doc->currentSnapshot, current);
-    EXPECT_EQ(doc->lastSnapshot, current);
-    EXPECT_TRUE(FrameIsIdle());
-    std::filesystem::remove(SnapshotPath(current + 1));
+    ExpectUnrecordedStepLeavesThePicture([&] { return Send(id); });
   }
 }
 

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
+#include <QtTest/QTest>
 #include <functional>
 #include <optional>
 
@@ -55,6 +56,21 @@ template <class W = QWidget>
 W* Widget(const CDialog& dialog, int id) {
   CWnd* control = dialog.GetDlgItem(id);
   return control ? qobject_cast<W*>(control->GetWidget()) : nullptr;
+}
+
+// Answers the next modal dialog with a click on its OK or Cancel button;
+// opened is set when one was shown.
+inline void AnswerNextDialog(bool ok, bool& opened) {
+  QTimer::singleShot(0, [ok, &opened] {
+    CDialog* dialog = nullptr;
+    PumpUntil([&] {
+      dialog = dynamic_cast<CDialog*>(QApplication::activeModalWidget());
+      return dialog && dialog->isVisible();
+    });
+    if (!dialog) return;
+    opened = true;
+    QTest::mouseClick(dialog->GetDlgItem(ok ? IDOK : IDCANCEL)->GetWidget(), Qt::LeftButton);
+  });
 }
 
 // Answers the next colour dialog with a colour, or cancels it.

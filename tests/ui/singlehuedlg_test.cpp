@@ -11,50 +11,17 @@
 #include "tests/engine/plane_fixture.h"
 #include "tests/support/bitmap_dc.h"
 #include "tests/ui/dialog_driver.h"
+#include "tests/ui/thumbnail_dialog_fixture.h"
 
 namespace {
 
-class SingleHueDlgTest : public testing::Test {
+class SingleHueDlgTest : public ThumbnailDialogTest {
  protected:
-  void TearDown() override { SetPreviewImageSource(nullptr); }
-
-  void UseImage(int width, int height) {
-    SetSize(image_, width, height);
-    delete[] image_.pixels;  // a test may show several pictures
-    image_.pixels = MakePlane(image_, [](int x, int r, int c) { return (x * 37 + r * 11 + c * 90) % 256; });
-    SetPreviewImageSource([this] { return &image_; });
-  }
-
-  void UseSolidImage(int width, int height, BYTE blue, BYTE green, BYTE red) {
-    SetSize(image_, width, height);
-    delete[] image_.pixels;  // a test may show several pictures
-    image_.pixels = SolidPlane(image_, blue, green, red);
-    SetPreviewImageSource([this] { return &image_; });
-  }
-
-  static void Show(CSingleHueDlg& dialog) {
-    ASSERT_TRUE(dialog.Create());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-  }
-
-  static CRect ThumbnailInClient(const CDialog& dialog) {
-    CRect r;
-    dialog.GetDlgItem(IDC_THUMBNAIL)->GetWindowRect(&r);
-    dialog.ScreenToClient(&r);
-    return r;
-  }
-
-  static COLORREF ThumbnailPixel(const CDialog& dialog, int x, int y) {
-    return dialog.GetDlgItem(IDC_THUMBNAIL)->GetDC()->GetPixel(x, y);
-  }
-
   // Moves the slider and lets it go, as the mouse does.
   static void SlideTo(CSingleHueDlg& dialog, int position) {
     dialog.slider1.SetPos(position);
     dialog.SendNotify(IDC_SLIDER1, NM_RELEASEDCAPTURE);
   }
-
-  CPmImage image_;
 };
 
 TEST_F(SingleHueDlgTest, OpensAtHueZeroWithItsReadOut) {
@@ -87,7 +54,7 @@ TEST_F(SingleHueDlgTest, ThumbnailMovesToThirtyThirtyWithTheImagesAspect) {
     // A wide image keeps the control's width, a tall or square one its height.
     const CSize fitted = c.width > c.height ? CSize(control.cx, control.cx * c.height / c.width)
                                             : CSize(control.cy * c.width / c.height, control.cy);
-    EXPECT_EQ(ThumbnailInClient(dialog), CRect(30, 30, 30 + fitted.cx, 30 + fitted.cy));
+    EXPECT_EQ(InClient(dialog, IDC_THUMBNAIL), CRect(30, 30, 30 + fitted.cx, 30 + fitted.cy));
   }
 }
 
