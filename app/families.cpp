@@ -58,6 +58,7 @@
   FAMILY(Pattern)         \
   FAMILY(GlassEffect)     \
   FAMILY(Sketch)          \
+  FAMILY(Paint)           \
   FAMILY(Blinds)          \
   FAMILY(Deform)          \
   FAMILY(Liquid)          \

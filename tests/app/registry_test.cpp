@@ -55,6 +55,8 @@ int RandomPolygonRange(int w, int h) {
   return h + fineness * (fineness * h / w);
 }
 int SixTimesHeight(int, int h) { return 6 * h; }
+// Washi at its start radius of 3: (radius + 5) x height.
+int WashiStartRange(int, int h) { return (3 + 5) * h; }
 int SevenTimesHeight(int, int h) { return 7 * h; }
 
 struct Row {
@@ -252,6 +254,10 @@ const Row kRows[] = {
     {ID_FILTER_PASTEL, "パステル画", Asks::kDialog, SixTimesHeight},
     {ID_FILTER_SKETCH_CHARCOAL, "木炭画", Asks::kDialog, SevenTimesHeight},
     {ID_FILTER_SKETCH_CONTE, "コンテ画", Asks::kDialog, SixTimesHeight},
+    // paint: oil paint, painting, washi
+    {ID_FILTER_ART_OIL_PAINTING, "油絵", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_ART_PAINTING, "絵画", Asks::kDialog, TwiceHeight},
+    {ID_FILTER_ART_WASHI, "和紙", Asks::kDialog, WashiStartRange},
     // blinds: the one-set methods leave the bar half full
     {ID_FILTER_BLINDS_HORIZONTAL, "ブラインド（横方向）", Asks::kDialog, TwiceHeight},
     {ID_FILTER_BLINDS_VERTICAL, "ブラインド（縦方向）", Asks::kDialog, TwiceHeight},
