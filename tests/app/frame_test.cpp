@@ -144,9 +144,8 @@ TEST_F(FrameTest, UpdateStatesFollowTheImageAndComposeMode) {
       {ID_FILTER_MOSAIC_CIRCLE, false, false, false},
       {ID_FILTER_MOSAIC_CIRCLE, true, false, true},
       {ID_FILTER_MOSAIC_CIRCLE, true, true, false},
-      // An item whose command this build does not hold yet stays grey.
-      {ID_FILTER_ART_WASHI, true, false, false},
-      // Keys of the framework that no handler takes.
+      // Items and keys of the framework that no handler takes stay grey.
+      {ID_EDIT_COPY, true, false, false},
       {ID_EDIT_UNDO, true, false, false},
       {ID_NEXT_PANE, true, false, false},
       // The frame's own commands, and one with no update handler.
