@@ -16,6 +16,7 @@
 #include "app/filtercommand.h"
 #include "app/mainframe.h"
 #include "app/previewdlg.h"
+#include "filters/art/spraydlg.h"
 #include "filters/lightsource/lightsourcedlg.h"
 #include "filters/spraymove/spraymovedlg.h"
 #include "filters/tone/twocolordlg.h"
@@ -154,5 +155,13 @@ void BM_LightSourceDialogFirstPreview(benchmark::State& state) {
   FirstThumbnailPreview<CLightSourceDlg>(state, [&state](CLightSourceDlg& d) { d.mode = int(state.range(0)); });
 }
 BENCHMARK(BM_LightSourceDialogFirstPreview)->Arg(0)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The spray dialog in the modes of cut glass, block glass, sand art,
+// vertical lines, oil paint, vertical strips, sand art on black and pearl:
+// the thumbnail drawn and the region filtered by the mode's routine.
+void BM_SprayDialogFirstPreview(benchmark::State& state) {
+  FirstThumbnailPreview<CSprayDlg>(state, [&state](CSprayDlg& d) { d.mode = int(state.range(0)); });
+}
+BENCHMARK(BM_SprayDialogFirstPreview)->Arg(1)->Arg(2)->Arg(3)->Arg(10)->Arg(11)->Arg(13)->Arg(21)->Arg(22)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -90,24 +90,9 @@ TEST_F(BlurCommandTest, EachCommandRunsItsMethodWithTheDialogsValuesAsOneStep) {
 
 // Cancel, and a dialog ended any other way than OK, change nothing.
 TEST_F(BlurCommandTest, AnyEndButOkChangesNothing) {
-  const std::vector<BYTE> picture = CurrentPlane(*doc->image);
-  const int ids[] = {ID_FILTER_BLUR,        ID_FILTER_SHARPEN,  ID_FILTER_STRONG_BLUR,
-                              ID_FILTER_GAUSSIAN_BLUR, ID_FILTER_UNSHARP_MASK, ID_FILTER_FLOW_BLUR,
-                              ID_FILTER_CUSTOM};
-  for (int id : ids)
-    for (int end : {IDCANCEL, -1, 7}) {
-      SCOPED_TRACE(end);
-      Send(id, [end](CDialog& d) {
-        if (end == IDCANCEL)
-          QTest::mouseClick(d.GetDlgItem(IDCANCEL)->GetWidget(), Qt::LeftButton);
-        else
-          d.done(end);
-      });
-      EXPECT_EQ(History(), std::vector<std::string>{kOpened});
-      EXPECT_EQ(CurrentPlane(*doc->image), picture);
-      EXPECT_EQ(doc->lastSnapshot, 0);
-      EXPECT_TRUE(FrameIsIdle());
-    }
+  const int ids[] = {ID_FILTER_BLUR,         ID_FILTER_SHARPEN,      ID_FILTER_STRONG_BLUR, ID_FILTER_GAUSSIAN_BLUR,
+                     ID_FILTER_UNSHARP_MASK, ID_FILTER_FLOW_BLUR,    ID_FILTER_CUSTOM};
+  ExpectOnlyOkRuns(ids, {IDCANCEL, -1, 7});
 }
 
 }  // namespace

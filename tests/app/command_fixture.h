@@ -3,8 +3,12 @@
 // are recorded, and the picture an image method makes of the current one.
 #pragma once
 
+#include <QtTest/QTest>
+
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -48,6 +52,30 @@ class CommandTest : public DocTest {
     method(copy);
     SetProgressFrame(frame);
     return CurrentPlane(copy);
+  }
+
+  // Ends each command's dialog in each of the given ways but OK (IDCANCEL by
+  // its button, any other result by ending the dialog with it): the picture,
+  // the history and the snapshots stay as they were, the window usable.
+  void ExpectOnlyOkRuns(std::span<const int> ids, std::initializer_list<int> ends) {
+    const std::vector<BYTE> picture = CurrentPlane(*doc->image);
+    const std::vector<std::string> history = History();
+    const int lastSnapshot = doc->lastSnapshot;
+    for (int id : ids)
+      for (int end : ends) {
+        SCOPED_TRACE(std::to_string(id) + " ended with " + std::to_string(end));
+        Record([&] { frame->SendCommand(id); },
+               [end](CDialog& d) {
+                 if (end == IDCANCEL)
+                   QTest::mouseClick(d.GetDlgItem(IDCANCEL)->GetWidget(), Qt::LeftButton);
+                 else
+                   d.done(end);
+               });
+        EXPECT_EQ(History(), history);
+        EXPECT_EQ(CurrentPlane(*doc->image), picture);
+        EXPECT_EQ(doc->lastSnapshot, lastSnapshot);
+        EXPECT_TRUE(FrameIsIdle());
+      }
   }
 
   int rangeUpper = 0;

@@ -132,22 +132,6 @@ TEST_F(SprayArtCommandTest, ReRunsGiveTheSameBytes) {
 
 // Only OK runs the command: Cancel, and a dialog ended any other way,
 // change nothing.
-TEST_F(SprayArtCommandTest, AnyEndButOkChangesNothing) {
-  const std::vector<BYTE> picture = CurrentPlane(*doc->image);
-  for (int id : kIds)
-    for (int end : {IDCANCEL, 0, -1, 7}) {
-      SCOPED_TRACE(std::to_string(id) + " ended with " + std::to_string(end));
-      Send(id, [end](CDialog& d) {
-        if (end == IDCANCEL)
-          QTest::mouseClick(d.GetDlgItem(IDCANCEL)->GetWidget(), Qt::LeftButton);
-        else
-          d.done(end);
-      });
-      EXPECT_EQ(History(), std::vector<std::string>{kOpened});
-      EXPECT_EQ(CurrentPlane(*doc->image), picture);
-      EXPECT_EQ(doc->lastSnapshot, 0);
-      EXPECT_TRUE(FrameIsIdle());
-    }
-}
+TEST_F(SprayArtCommandTest, AnyEndButOkChangesNothing) { ExpectOnlyOkRuns(kIds, {IDCANCEL, 0, -1, 7}); }
 
 }  // namespace
