@@ -1,12 +1,19 @@
 // The one application object that widget tests need; created on first use
 // and kept (never destroyed) for the whole test binary, so that no widget
 // outlives it. Windows stay off screen unless the caller chose a platform.
+// Each test process keeps the program's settings in a folder of its own:
+// tests run side by side, and must neither read each other's colours and
+// positions nor touch the user's own settings.
 #pragma once
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 
 inline void EnsureQtApplication() {
   if (QCoreApplication::instance()) return;
+  static QTemporaryDir settings;
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   static int argc = 1;
   static char name[] = "pm_tests";
