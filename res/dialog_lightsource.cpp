@@ -11,7 +11,7 @@ constexpr DialogControl kLightSource[] = {
     StaticText("光源の大きさ", IDC_LABEL2, 182, 25, 39, 8),
     Trackbar(IDC_SLIDER1, 221, 25, 84, 14),
     ReadOut(IDC_VALUE1, 307, 25, 23, 14),
-    StaticText("拡散範囲", IDC_LABEL1, 190, 49, 35, 8),
+    StaticText("拡散範囲", IDC_LABEL1, 190, 49, 31, 8),  // ends where its slider starts, as the label above
     Trackbar(IDC_SLIDER2, 221, 49, 84, 14),
     ReadOut(IDC_VALUE2, 307, 49, 23, 14),
     GroupBox("光源の色", IDC_LABEL3, 207, 79, 104, 97),

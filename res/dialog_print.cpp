@@ -48,7 +48,9 @@ constexpr DialogControl kFineShrink[] = {
     PushButton("ｷｬﾝｾﾙ", IDCANCEL, 225, 222, 50, 14),
     StaticText("幅（ピクセル数）", IDC_STATIC, 18, 161, 46, 8),
     Edit(IDC_WIDTH, 70, 160, 40, 14, kSizeEdit),
-    StaticText("高さ（ピクセル数）", IDC_STATIC, 8, 184, 56, 8),  // widened as in kResize
+    // Widened as in kResize, and three units right of where it was drawn,
+    // clear of the group box's frame line.
+    StaticText("高さ（ピクセル数）", IDC_STATIC, 11, 184, 56, 8),
     Edit(IDC_HEIGHT, 70, 184, 40, 14, kSizeEdit),
     CheckBox("アスペクト比を保つ", IDC_KEEP_ASPECT, 70, 210, 66, 10),
     Frame(IDC_PREVIEW, 7, 7, 135, 129),

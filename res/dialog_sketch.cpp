@@ -9,7 +9,7 @@ using namespace dlg;
 constexpr DialogControl kSketch[] = {
     DefPushButton("OK", IDOK, 173, 251, 50, 14),
     PushButton("ｷｬﾝｾﾙ", IDCANCEL, 232, 251, 50, 14),
-    StaticText("輪郭検出の感度", IDC_SENSITIVITY_LABEL, 141, 127, 52, 8, kGroup),
+    StaticText("輪郭検出の感度", IDC_SENSITIVITY_LABEL, 141, 127, 51, 8, kGroup),  // ends where its slider starts
     Frame(IDC_PREVIEW, 7, 7, 121, 137),
     Frame(IDC_THUMBNAIL, 142, 7, 140, 106),
     ReadOut(IDC_VALUE1, 249, 127, 22, 14),

@@ -13,13 +13,15 @@ constexpr DialogControl kColorAdjust[] = {
     Frame(IDC_PREVIEW, 7, 7, 168, 107),
     Frame(IDC_THUMBNAIL, 181, 7, 127, 106),
     GroupBox("", IDC_STATIC, 7, 123, 301, 98),
-    StaticText("1234", IDC_ADJUST_LABEL1, 9, 139, 55, 8, kAlignCenter),
+    // The captions end a unit before their sliders (drawn reaching eight
+    // units into them).
+    StaticText("1234", IDC_ADJUST_LABEL1, 9, 139, 46, 8, kAlignCenter),
     Trackbar(IDC_SLIDER1, 56, 139, 209, 14),
     Edit(IDC_VALUE1, 271, 139, 21, 14, kPlainReadOut),
-    StaticText("1234", IDC_ADJUST_LABEL2, 9, 160, 55, 8, kAlignCenter),
+    StaticText("1234", IDC_ADJUST_LABEL2, 9, 160, 46, 8, kAlignCenter),
     Trackbar(IDC_SLIDER2, 56, 160, 209, 14),
     Edit(IDC_VALUE2, 271, 160, 21, 14, kPlainReadOut),
-    StaticText("1234", IDC_ADJUST_LABEL3, 9, 180, 55, 8, kAlignCenter),
+    StaticText("1234", IDC_ADJUST_LABEL3, 9, 180, 46, 8, kAlignCenter),
     Trackbar(IDC_SLIDER3, 56, 180, 209, 14),
     Edit(IDC_VALUE3, 271, 180, 21, 14, kPlainReadOut),
     PushButton("リセット", IDC_RESET, 222, 199, 50, 14),

@@ -1,6 +1,9 @@
 // Dialog templates and the conversion of dialog units to pixels.
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +11,7 @@
 
 #include "platform/ui/dialog.h"
 #include "res/dialogs.h"
+#include "res/resource.h"
 #include "res/resource_mosaic.h"
 
 TEST(DialogTemplates, LookupByIdAndConsistency) {
@@ -187,4 +191,79 @@ TEST(DialogTemplates, StaticTextsFitTheirRectangles) {
   }
   EXPECT_GT(measured, 0);
   EXPECT_EQ(clipped, std::vector<std::string>{});
+}
+
+namespace {
+
+// The widget the dialog built for a template control, found by its id and
+// its place (statics share one id).
+QWidget* WidgetOf(const CDialog& dialog, const DialogControl& control) {
+  const CRect r = dialog.GetDialogUnits().ControlRect(control.x, control.y, control.cx, control.cy);
+  for (QWidget* w : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (w->property("pmCtrlId").toInt() == control.id && w->x() == r.left && w->y() == r.top && w->width() == r.Width())
+      return w;
+  return nullptr;
+}
+
+// Where a group box draws its frame and its title, in the dialog's pixels.
+QRect GroupBoxPart(const QGroupBox* box, QStyle::SubControl part) {
+  QStyleOptionGroupBox option;
+  option.initFrom(box);
+  option.text = box->title();
+  option.lineWidth = 1;
+  option.textAlignment = box->alignment();
+  option.subControls = QStyle::SC_GroupBoxFrame | (box->title().isEmpty() ? QStyle::SC_None : QStyle::SC_GroupBoxLabel);
+  return box->style()->subControlRect(QStyle::CC_GroupBox, &option, part, box).translated(box->pos());
+}
+
+}  // namespace
+
+// No shown static text lies over another control, nor on the frame line of
+// a group box: a label inside a box keeps clear of its line and of the light
+// line inside it, one inside a box stays wholly inside, one outside wholly
+// outside. Measured in pixels, as the program builds the templates. The
+// status bar is left out: its size text spans the place of the other two,
+// which show only while the size text is empty.
+TEST(DialogTemplates, StaticTextsClearOtherControlsAndFrameLines) {
+  constexpr int kFrameClearance = 3;  // the frame's two lines and one pixel
+  std::vector<std::string> faults;
+  int measured = 0;
+  for (const DialogTemplate* t : AllDialogTemplates()) {
+    if (t->id == IDD_STATUS_BAR) continue;
+    CDialog dialog(*t);
+    ASSERT_TRUE(dialog.Create()) << t->id;
+    // Where each control shows: its widget's place, or the template's where
+    // the dialog moved the widget (a buddy edit beside its arrows).
+    auto placeOf = [&](const DialogControl& control) {
+      if (const QWidget* widget = WidgetOf(dialog, control)) return widget->geometry();
+      const CRect r = dialog.GetDialogUnits().ControlRect(control.x, control.y, control.cx, control.cy);
+      return QRect(r.left, r.top, r.Width(), r.Height());
+    };
+    for (const DialogControl& label : t->controls) {
+      if (label.kind != ControlKind::kStaticText || (label.style & ctl::kHidden)) continue;
+      ++measured;
+      const QRect place = placeOf(label);
+      const std::string name = std::to_string(t->id) + " \"" + label.text + "\" (" + std::to_string(label.id) + ")";
+      for (const DialogControl& other : t->controls) {
+        if (&other == &label) continue;
+        if (other.kind != ControlKind::kGroupBox) {
+          const QRect overlap = place & placeOf(other);
+          if (!overlap.isEmpty())
+            faults.push_back(name + " overlaps control " + std::to_string(other.id) + " by " +
+                             std::to_string(overlap.width()) + "x" + std::to_string(overlap.height()) + " px");
+          continue;
+        }
+        const auto* box = static_cast<const QGroupBox*>(WidgetOf(dialog, other));
+        ASSERT_NE(box, nullptr);
+        const QRect frame = GroupBoxPart(box, QStyle::SC_GroupBoxFrame);
+        const QRect inside = frame.adjusted(kFrameClearance, kFrameClearance, -kFrameClearance, -kFrameClearance);
+        const QRect title = box->title().isEmpty() ? QRect() : GroupBoxPart(box, QStyle::SC_GroupBoxLabel);
+        if ((place.intersects(frame) && !inside.contains(place)) || place.intersects(title))
+          faults.push_back(name + " lies on the frame of group box \"" + other.text + "\"");
+      }
+    }
+    dialog.close();
+  }
+  EXPECT_GT(measured, 0);
+  EXPECT_EQ(faults, std::vector<std::string>{});
 }
