@@ -3,10 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QPageSetupDialog>
 #include <QPrinter>
-#include <QTranslator>
 #include <vector>
 
 #include "app/aboutdlg.h"
@@ -17,6 +15,7 @@
 #include "engine/pmimage.h"
 #include "platform/ui/filedialog.h"
 #include "platform/ui/profile.h"
+#include "platform/ui/qtjapanese.h"
 #include "platform/ui/shell.h"
 #include "platform/ui/singleinstance.h"
 #include "res/commands.h"
@@ -96,15 +95,11 @@ bool CLumivaneApp::InitInstance(int argc, char** argv) {
 }
 
 // The program speaks Japanese whatever the user's locale, and so do Qt's
-// own dialogs (file, colour, print, the message boxes' buttons): their
-// texts come from the distribution's Japanese translation of Qt. Without
-// it they stay in English.
+// own dialogs (file, colour, print, the message boxes' buttons), their
+// dates and their numbers. Without the distribution's Japanese translation
+// of Qt most of their texts stay in English.
 void CLumivaneApp::LoadQtTranslations() {
-  if (qtTranslator_) return;
-  auto translator = std::make_unique<QTranslator>();
-  if (!translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return;
-  QCoreApplication::installTranslator(translator.get());
-  qtTranslator_ = std::move(translator);
+  if (!qtJapanese_) qtJapanese_ = std::make_unique<QtJapanese>();
 }
 
 int CLumivaneApp::ExitInstance() {

@@ -12,7 +12,7 @@ class CLumivaneDoc;
 class CMainFrame;
 class CSingleInstance;
 class QPrinter;
-class QTranslator;
+class QtJapanese;
 
 class CLumivaneApp : public CCmdTarget {
  public:
@@ -52,7 +52,7 @@ class CLumivaneApp : public CCmdTarget {
   void AddToRecentFileList(const std::string& path);
   void CloseDocument();
 
-  std::unique_ptr<QTranslator> qtTranslator_;  // Qt's own texts in Japanese
+  std::unique_ptr<QtJapanese> qtJapanese_;  // Qt's own dialogs in Japanese
   std::unique_ptr<CSingleInstance> instance_;
   std::unique_ptr<CLumivaneDoc> doc_;
   CMainFrame* frame_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGridLayout>
 #include <QRegularExpression>
 
@@ -58,6 +59,21 @@ std::string NameOf(const std::string& path) {
 }
 }  // namespace
 
+QString FileListDelegate::DisplayText(const QModelIndex& index) const {
+  const auto* model = qobject_cast<const QFileSystemModel*>(index.model());
+  if (model && index.column() == 1 && !model->isDir(index)) return QLocale().formattedDataSize(model->size(index));
+  if (model && index.column() == 3) {
+    const QDateTime modified = model->lastModified(index);
+    if (modified.isValid()) return QLocale().toString(modified, QLocale::ShortFormat);
+  }
+  return index.data(Qt::DisplayRole).toString();
+}
+
+void FileListDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+  QStyledItemDelegate::initStyleOption(option, index);
+  if (index.column() == 1 || index.column() == 3) option->text = DisplayText(index);
+}
+
 QStringList FileDialogNameFilters(const char* filter) {
   QStringList names;
   for (const Filter& f : ParseFilter(filter)) names << QtNameFilter(f);
@@ -77,6 +93,7 @@ CFileDialog::CFileDialog(BOOL openFileDialog, LPCTSTR defaultExtension, LPCTSTR 
     d.setFileMode(QFileDialog::AnyFile);
     d.setOption(QFileDialog::DontConfirmOverwrite, !(flags & OFN_OVERWRITEPROMPT));
   }
+  d.setItemDelegate(new FileListDelegate(&d));
   // The descriptions already name their patterns.
   d.setOption(QFileDialog::HideNameFilterDetails, true);
 

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QStyledItemDelegate>
 #include <QStringList>
 #include <string>
 
@@ -29,6 +30,19 @@ constexpr DWORD OFN_OVERWRITEPROMPT = 0x00000002;  // saving: ask before replaci
 constexpr DWORD OFN_HIDEREADONLY = 0x00000004;     // no read-only box (there never is one here)
 constexpr DWORD OFN_PATHMUSTEXIST = 0x00000800;
 constexpr DWORD OFN_FILEMUSTEXIST = 0x00001000;  // opening: only an existing file is accepted
+
+// Qt's file list writes sizes and dates in the system's locale, whatever
+// the default one says; the file dialogs write them in the default
+// (Japanese) one, as the rest of the dialog speaks. DisplayText is what a
+// row's column shows.
+class FileListDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QString DisplayText(const QModelIndex& index) const;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+};
 
 // Qt's name filters for a filter string; patterns made case-blind.
 QStringList FileDialogNameFilters(const char* filter);

@@ -5,16 +5,21 @@
 #include <QDialogButtonBox>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <QUrl>
 #include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include "app/app.h"
 #include "app/busyscope.h"
@@ -25,6 +30,7 @@
 #include "platform/core/fileerror.h"
 #include "platform/core/progress.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/filedialog.h"
 #include "platform/ui/profile.h"
 #include "res/commands.h"
 #include "tests/app/app_fixture.h"
@@ -395,6 +401,71 @@ TEST_F(AppTest, TheStandardDialogsSpeakJapanese) {
   auto* openButtons = open.findChild<QDialogButtonBox*>();
   ASSERT_NE(openButtons, nullptr);
   EXPECT_EQ(openButtons->button(QDialogButtonBox::Open)->text(), QStringLiteral("開く(&O)"));
+}
+
+// The file dialog's list and the print dialog's options in Japanese too:
+// the type of a folder, sizes and dates in Japan's way, and the options
+// page's texts (which Qt's own catalogue lacks).
+TEST_F(AppTest, TheFileListAndThePrintOptionsSpeakJapanese) {
+  ASSERT_TRUE(Start());
+  std::filesystem::create_directory(files.path() / "sub");
+  const std::string file = files.Write("ten.lmv", std::vector<unsigned char>(10, 7));
+  QFile touched(QString::fromStdString(file));
+  ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(touched.setFileTime(QDateTime(QDate(2026, 12, 15), QTime(6, 19, 30)), QFileDevice::FileModificationTime));
+  touched.close();
+
+  std::map<QString, QStringList> rows;  // name -> size, type, date as shown
+  QTimer::singleShot(0, [&] {
+    QFileDialog* dialog = nullptr;
+    WaitUntil([&dialog] {
+      dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      return dialog && dialog->isVisible();
+    });
+    ASSERT_NE(dialog, nullptr);
+    dialog->setViewMode(QFileDialog::Detail);
+    dialog->setDirectory(QString::fromStdString(files.path().string()));
+    auto* view = dialog->findChild<QTreeView*>();
+    ASSERT_NE(view, nullptr);
+    auto* delegate = dynamic_cast<FileListDelegate*>(view->itemDelegate());
+    ASSERT_NE(delegate, nullptr);
+    WaitUntil([&] {
+      const QAbstractItemModel* model = view->model();
+      if (model->rowCount(view->rootIndex()) != 2) return false;
+      for (int row = 0; row < 2; ++row) {
+        QStringList shown;
+        for (int column = 1; column < 4; ++column)
+          shown << delegate->DisplayText(model->index(row, column, view->rootIndex()));
+        rows[model->index(row, 0, view->rootIndex()).data().toString()] = shown;
+      }
+      return rows.size() == 2 && !rows.begin()->second.last().isEmpty() && !rows.rbegin()->second.last().isEmpty();
+    });
+    dialog->reject();
+  });
+  Frame().SendCommand(ID_FILE_OPEN);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows["sub"].mid(0, 2), (QStringList{"", QStringLiteral("フォルダ")}));
+  EXPECT_EQ(rows["ten.lmv"][0], QStringLiteral("10 バイト"));
+  EXPECT_EQ(rows["ten.lmv"][2], QStringLiteral("2026/12/15 6:19"));
+
+  QStringList options;
+  QString pagesTip;
+  QTimer::singleShot(0, [&] {
+    QPrintDialog* dialog = nullptr;
+    WaitUntil([&dialog] {
+      dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+      return dialog && dialog->isVisible();
+    });
+    ASSERT_NE(dialog, nullptr);
+    for (QGroupBox* box : dialog->findChildren<QGroupBox*>()) options << box->title();
+    for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) options << button->text();
+    if (auto* pages = dialog->findChild<QLineEdit*>(QStringLiteral("pagesLineEdit"))) pagesTip = pages->toolTip();
+    dialog->reject();
+  });
+  Frame().SendCommand(ID_FILE_PRINT);
+  for (const char* text : {"ページ指定", "両面印刷", "なし", "長辺綴じ", "短辺綴じ", "印刷範囲", "すべて印刷"})
+    EXPECT_TRUE(options.contains(QString::fromUtf8(text))) << text << " in " << options.join(' ').toStdString();
+  EXPECT_TRUE(pagesTip.startsWith(QStringLiteral("ページまたはページ範囲"))) << pagesTip.toStdString();
 }
 
 TEST_F(AppTest, ExitClosesTheWindowButNotWhileACommandRuns) {
