@@ -3,6 +3,7 @@
 // bytes.
 #include "filters/tone/coloradjustdlg.h"
 
+#include <QLabel>
 #include <string>
 
 #include "res/resource_tone.h"
@@ -49,6 +50,12 @@ TEST_F(ColorAdjustDlgTest, EachModeHasItsTitleCaptionsRangesAndStart) {
     EXPECT_EQ(dialog.windowTitle().toStdString(), c.title);
     for (int i = 0; i < 3; ++i) {
       EXPECT_EQ(dialog.GetDlgItemText(kLabels[i]), c.captions[std::size_t(i)]);
+      // The caption shows whole on one line beside its slider, in the dialog font.
+      const auto* label = qobject_cast<const QLabel*>(dialog.GetDlgItem(kLabels[i])->GetWidget());
+      ASSERT_NE(label, nullptr);
+      EXPECT_LE(label->minimumSizeHint().width(), label->width()) << c.captions[std::size_t(i)];
+      EXPECT_LE(label->heightForWidth(label->width()), label->height()) << c.captions[std::size_t(i)];
+      EXPECT_LT(label->geometry().right(), dialog.GetDlgItem(kSliders[i])->GetWidget()->x());
       EXPECT_EQ(Slider(dialog, kSliders[i])->GetRangeMin(), i == 0 ? c.min1 : c.min23);
       EXPECT_EQ(Slider(dialog, kSliders[i])->GetRangeMax(), i == 0 ? c.max1 : c.max23);
       EXPECT_EQ(Slider(dialog, kSliders[i])->GetPos(), c.start);
