@@ -32,7 +32,11 @@ constexpr unsigned long long kMaxDeflateExpansion = 1032;
 // takes a file descriptor it does not close.
 bool SaveBmp(const PackedImage& image, std::FILE* file);
 bool SaveJpeg(const PackedImage& image, std::FILE* file, bool progressive, int quality);
+// Plain PNG files are filtered and deflated on every core, in bands that
+// make one zlib stream; interlaced ones go through libpng.
 bool SavePng(const PackedImage& image, std::FILE* file, bool interlace);
+// libpng's own writer at its default settings, one thread.
+bool SavePngWithLibpng(const PackedImage& image, std::FILE* file, bool interlace);
 bool SaveTiff(const PackedImage& image, int fd, const char* name, bool packBits);
 
 }  // namespace ik5

@@ -174,7 +174,7 @@ HGLOBAL LoadPng(std::FILE* file, long long fileSize) {
   return state.image.handle;
 }
 
-bool SavePng(const PackedImage& image, std::FILE* file, bool interlace) {
+bool SavePngWithLibpng(const PackedImage& image, std::FILE* file, bool interlace) {
   WriteState state{};
   const bool ok = Encode(image, file, interlace, &state);
   png_destroy_write_struct(&state.png, &state.info);

@@ -1,0 +1,158 @@
+// Plain PNG files deflated in bands on every core: each file is a standard
+// PNG (every chunk's CRC right, one zlib stream that ends exactly at its
+// checksum), libpng reads back the saved pixels, the bytes do not depend on
+// the number of threads, and the file is no more than 5 % larger than
+// libpng's own.
+#include <png.h>
+#include <zlib.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "imaging/common/codecs.h"
+#include "platform/core/rowrunner.h"
+#include "tests/imaging/imaging_support.h"
+
+namespace {
+
+std::vector<BYTE> ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<BYTE>(std::istreambuf_iterator<char>(in), {});
+}
+
+std::uint32_t Uint32At(const BYTE* p) {
+  return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
+}
+
+// Walks the chunks, checking each CRC, and returns the IDAT data joined;
+// fails the test when the file is not laid out as a PNG.
+std::vector<BYTE> CheckedImageData(const std::vector<BYTE>& file) {
+  static const BYTE kSignature[8] = {137, 'P', 'N', 'G', 13, 10, 26, 10};
+  std::vector<BYTE> data;
+  EXPECT_TRUE(file.size() >= 8 && std::memcmp(file.data(), kSignature, 8) == 0);
+  std::size_t at = 8;
+  std::string last;
+  while (at + 12 <= file.size()) {
+    const std::uint32_t length = Uint32At(&file[at]);
+    EXPECT_LE(at + 12 + length, file.size());
+    if (at + 12 + length > file.size()) break;
+    const std::string type(reinterpret_cast<const char*>(&file[at + 4]), 4);
+    const uLong crc = crc32(0, &file[at + 4], uInt(4 + length));
+    EXPECT_EQ(crc, Uint32At(&file[at + 8 + length])) << type << " at " << at;
+    if (type == "IDAT") data.insert(data.end(), &file[at + 8], &file[at + 8] + length);
+    last = type;
+    at += 12 + length;
+  }
+  EXPECT_EQ(at, file.size());
+  EXPECT_EQ(last, "IEND");
+  return data;
+}
+
+// Inflates the stream whole: it must end, checksum included, exactly at the
+// end of the data and give the expected number of filtered bytes.
+void ExpectOneZlibStream(const std::vector<BYTE>& stream, std::size_t filteredBytes) {
+  std::vector<BYTE> out(filteredBytes + 1);
+  z_stream z{};
+  ASSERT_EQ(inflateInit(&z), Z_OK);
+  z.next_in = const_cast<BYTE*>(stream.data());
+  z.avail_in = uInt(stream.size());
+  z.next_out = out.data();
+  z.avail_out = uInt(out.size());
+  EXPECT_EQ(inflate(&z, Z_FINISH), Z_STREAM_END);
+  EXPECT_EQ(z.avail_in, 0u);
+  EXPECT_EQ(z.total_out, filteredBytes);
+  inflateEnd(&z);
+}
+
+// The pixels as libpng's simplified reader gives them, which fails on any
+// CRC or checksum error.
+Pixels ReadWithLibpng(const std::string& path, int width, int height) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  EXPECT_TRUE(png_image_begin_read_from_file(&image, path.c_str())) << image.message;
+  EXPECT_EQ(int(image.width), width);
+  EXPECT_EQ(int(image.height), height);
+  image.format = PNG_FORMAT_RGB;
+  std::vector<BYTE> rgb(PNG_IMAGE_SIZE(image));
+  EXPECT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) << image.message;
+  Pixels pixels;
+  for (std::size_t i = 0; i + 2 < rgb.size(); i += 3) pixels.push_back({rgb[i], rgb[i + 1], rgb[i + 2]});
+  return pixels;
+}
+
+// Smooth shading with a little grain, as a camera's picture compresses.
+Pixels PhotoPixels(int width, int height) {
+  Pixels pixels;
+  std::uint32_t seed = 12345;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      seed = seed * 1664525u + 1013904223u;
+      const int grain = int(seed >> 29) - 4;
+      const double u = double(x) / width, v = double(y) / height;
+      auto limit = [](int c) { return c < 0 ? 0 : c > 255 ? 255 : c; };
+      pixels.push_back({limit(int(128 + 100 * std::sin(6.0 * u + 2.0 * v)) + grain),
+                        limit(int(128 + 90 * std::cos(4.0 * v - 3.0 * u)) + grain),
+                        limit(int(128 + 80 * std::sin(9.0 * u * v + 1.0)) + grain)});
+    }
+  return pixels;
+}
+
+// Saves through ik5's writer (linked here, so the row threads can be set)
+// and returns the file's bytes.
+std::vector<BYTE> SaveDirect(const Packed& image, const std::string& path, bool libpng = false) {
+  ik5::PackedImage view{};
+  EXPECT_TRUE(ik5::ViewPackedImage24(image.get(), &view));
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  EXPECT_NE(file, nullptr);
+  const bool ok = libpng ? ik5::SavePngWithLibpng(view, file, false) : ik5::SavePng(view, file, false);
+  EXPECT_TRUE(ok);
+  std::fclose(file);
+  return ReadBytes(path);
+}
+
+class PngSaveTest : public ImagingTest {
+ protected:
+  void TearDown() override { SetRowThreads(0); }
+};
+
+TEST_F(PngSaveTest, EverySizeIsAValidPngWithTheSavedPixels) {
+  // Single pixels, rows and columns; noise that deflate cannot shrink; and
+  // pictures of several bands, the last one short.
+  const struct {
+    int width, height;
+    bool noise;
+  } cases[] = {{1, 1, true}, {1, 9, true}, {9, 1, true}, {5, 3, false}, {3000, 300, false}, {2999, 241, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    const Pixels pixels = c.noise ? NoisePixels(c.width, c.height, 5) : PhotoPixels(c.width, c.height);
+    const Packed image = MakeImage(c.width, c.height, pixels);
+    const std::string path = dir.File("plain.png");
+    ASSERT_EQ(SavePng(path, image.get(), 0), 1);
+    const std::vector<BYTE> file = ReadBytes(path);
+    ExpectOneZlibStream(CheckedImageData(file), std::size_t(c.height) * (std::size_t(c.width) * 3 + 1));
+    EXPECT_TRUE(ReadWithLibpng(path, c.width, c.height) == pixels);
+    ExpectPicture(LoadImage(path), 24, c.width, c.height, pixels);
+  }
+}
+
+TEST_F(PngSaveTest, TheBytesDoNotDependOnTheNumberOfThreads) {
+  const Packed image = MakeImage(3000, 400, PhotoPixels(3000, 400));
+  SetRowThreads(1);
+  const std::vector<BYTE> one = SaveDirect(image, dir.File("one.png"));
+  for (const int threads : {2, 8}) {
+    SetRowThreads(threads);
+    EXPECT_TRUE(SaveDirect(image, dir.File("more.png")) == one) << threads << " threads";
+  }
+}
+
+TEST_F(PngSaveTest, TheFileIsWithinFivePercentOfLibpngsOwn) {
+  const Packed image = MakeImage(2000, 1200, PhotoPixels(2000, 1200));
+  const std::size_t ours = SaveDirect(image, dir.File("ours.png")).size();
+  const std::size_t libpngs = SaveDirect(image, dir.File("libpng.png"), true).size();
+  EXPECT_LE(double(ours), 1.05 * double(libpngs)) << ours << " against " << libpngs;
+}
+
+}  // namespace
