@@ -15,10 +15,12 @@ namespace {
 
 BYTE* Row(const NoisePlanes& p, int y) { return p.out + std::size_t(y) * p.stride; }
 
+// Whole rows, padding included: a plane's copy is a copy of every byte, so
+// the current plane keeps nothing of what was there before.
 void CopyPass(const NoisePlanes& p, bool rowSteps) {
   for (int y = 0; y < p.height; ++y) {
     if (rowSteps) RowStep();
-    if (p.in != p.out) std::memcpy(Row(p, y), p.in + std::size_t(y) * p.stride, std::size_t(p.width) * 3);
+    if (p.in != p.out) std::memcpy(Row(p, y), p.in + std::size_t(y) * p.stride, p.stride);
   }
 }
 
