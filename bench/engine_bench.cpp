@@ -139,9 +139,9 @@ void BM_Backup(benchmark::State& state) {
 BENCHMARK(BM_Backup)->ArgName("cache")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The bead, pile, bar, facet and weave mosaics at their dialogs' start values.
-mosaic::Plane ImagePlanes() {
+mosaic::SourceTarget ImagePlanes() {
   CPmImage& image = Image().image;
-  return {image.basePixels, image.pixels, image.width, image.height, image.Stride()};
+  return {image.View(image.basePixels), image.View(image.pixels)};
 }
 
 void BM_Beads(benchmark::State& state, bool doubleLayer) {

@@ -19,13 +19,14 @@ inline BYTE Shift(BYTE channel, double shift) {
 
 }  // namespace
 
-void LayPile(const Plane& plane, const PileArgs& args, PilePass pass, const BandStep& bandStep) {
+void LayPile(const SourceTarget& plane, const PileArgs& args, PilePass pass, const BandStep& bandStep) {
   if (args.maxLength < 2 || args.band < 1) return;
   pm::srand(0);
-  const int lines = pass.columns ? plane.width : plane.height;
-  const int n = pass.columns ? plane.height : plane.width;
-  // The byte offset of position t on line l, and from one line to the next.
-  const auto at = [&](int t, int l) { return pass.columns ? plane.Offset(l, t) : plane.Offset(t, l); };
+  const int lines = pass.columns ? plane.target.width : plane.target.height;
+  const int n = pass.columns ? plane.target.height : plane.target.width;
+  // The pixel at position t on line l.
+  const auto sourceAt = [&](int t, int l) { return pass.columns ? plane.source.Pixel(l, t) : plane.source.Pixel(t, l); };
+  const auto targetAt = [&](int t, int l) { return pass.columns ? plane.target.Pixel(l, t) : plane.target.Pixel(t, l); };
   const double sign = args.glossOn ? 1.0 : -1.0;
   // Every shifted byte by ramp and channel value, computed once: a ramp is
   // below maxLength, or below 1.5 x maxLength in a first stroke.
@@ -42,9 +43,8 @@ void LayPile(const Plane& plane, const PileArgs& args, PilePass pass, const Band
     const auto paint = [&](int t, int ramp, const BYTE* source) {
       const std::array<BYTE, 256>& shift = shifted[std::size_t(ramp)];
       for (int l = l0; l < lastLine; ++l) {
-        const std::size_t o = at(t, l);
-        const BYTE* from = pass.brightness ? plane.source + o : source;
-        BYTE* to = plane.target + o;
+        const BYTE* from = pass.brightness ? sourceAt(t, l) : source;
+        BYTE* to = targetAt(t, l);
         to[0] = shift[from[0]];
         to[1] = shift[from[1]];
         to[2] = shift[from[2]];
@@ -54,7 +54,7 @@ void LayPile(const Plane& plane, const PileArgs& args, PilePass pass, const Band
     while (p < n) {
       const int len = pm::rand() % args.maxLength;
       if (p > 0) {
-        const BYTE* source = plane.source + at(p, l0);
+        const BYTE* source = sourceAt(p, l0);
         for (int k = 0; k < len; ++k) {
           const int t = pass.forward ? p + k : p + len - 1 - k;
           if (t < n) paint(t, k, source);
@@ -66,7 +66,7 @@ void LayPile(const Plane& plane, const PileArgs& args, PilePass pass, const Band
         // stroke writes nothing.
         const int e = pm::rand() % (len / 2 + 1);
         if (e < n) {
-          const BYTE* source = plane.source + at(e, l0);
+          const BYTE* source = sourceAt(e, l0);
           for (int k = 0; k < len; ++k) {
             const int t = pass.forward ? k : len - 1 - k;
             if (t < n) paint(t, e + k, source);
