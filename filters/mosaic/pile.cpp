@@ -1,9 +1,11 @@
 #include "filters/mosaic/pile.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
 #include "platform/core/crtrand.h"
+#include "platform/core/rowrunner.h"
 
 namespace mosaic {
 namespace {
@@ -36,8 +38,25 @@ void LayPile(const SourceTarget& plane, const PileArgs& args, PilePass pass, con
   for (int ramp = 0; ramp < ramps; ++ramp)
     for (int v = 0; v < 256; ++v) shifted[std::size_t(ramp)][std::size_t(v)] = Shift(BYTE(v), sign * (double(ramp) * args.step));
 
-  for (int l0 = 0; l0 < lines; l0 += args.band) {
-    if (bandStep) bandStep(args.band);
+  // The strokes' lengths decide how many numbers a band of lines draws, so
+  // a first pass draws only those (a few numbers per band) and keeps the
+  // generator's state at each band's start; then the bands of lines are
+  // painted on the row runner, each from its own state, in the one-thread
+  // bytes. Each band writes only its own lines.
+  const int bands = lines > 0 ? (lines + args.band - 1) / args.band : 0;
+  std::vector<unsigned int> startState(static_cast<std::size_t>(bands));
+  for (int b = 0; b < bands; ++b) {
+    startState[std::size_t(b)] = pm::RandState();
+    int p = 0;
+    while (p < n) {
+      const int len = pm::rand() % args.maxLength;
+      if (p == 0) pm::rand();  // the first stroke's ramp start
+      p += len;
+    }
+  }
+  const auto layBand = [&](int b) {
+    pm::RandSequence random(startState[std::size_t(b)]);
+    const int l0 = b * args.band;
     const int lastLine = std::min(l0 + args.band, lines);
     // Writes the stroke's pixel at position t of every line of the band, ramp r.
     const auto paint = [&](int t, int ramp, const BYTE* source) {
@@ -52,7 +71,7 @@ void LayPile(const SourceTarget& plane, const PileArgs& args, PilePass pass, con
     };
     int p = 0;
     while (p < n) {
-      const int len = pm::rand() % args.maxLength;
+      const int len = random.Next() % args.maxLength;
       if (p > 0) {
         const BYTE* source = sourceAt(p, l0);
         for (int k = 0; k < len; ++k) {
@@ -64,7 +83,7 @@ void LayPile(const SourceTarget& plane, const PileArgs& args, PilePass pass, con
         // this draw is made even for a stroke of length 0. Its source colour
         // is read only when e lies on the line: on a line shorter than e the
         // stroke writes nothing.
-        const int e = pm::rand() % (len / 2 + 1);
+        const int e = random.Next() % (len / 2 + 1);
         if (e < n) {
           const BYTE* source = sourceAt(e, l0);
           for (int k = 0; k < len; ++k) {
@@ -75,7 +94,16 @@ void LayPile(const SourceTarget& plane, const PileArgs& args, PilePass pass, con
       }
       p += len;
     }
-  }
+  };
+  RunRows(
+      0, bands,
+      [&](int first, int last, const RowHook& beforeBand) {
+        for (int b = first; b < last; ++b) {
+          beforeBand(b);
+          layBand(b);
+        }
+      },
+      bandStep ? RowHook([&](int) { bandStep(args.band); }) : RowHook());
 }
 
 void PreviewPile(const BYTE* in, BYTE* out, int width, int height, const PileArgs& args, PilePass pass) {
