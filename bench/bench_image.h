@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/pmimage.h"
+#include "platform/core/rowrunner.h"
 
 constexpr int kWidth = 4000;
 constexpr int kHeight = 3000;
@@ -61,3 +62,16 @@ void RunResizing(State& state, CPmImage& image, const Method& method) {
   }
   image.pixels = kept;
 }
+
+// The row runner's thread count from a benchmark's argument while it runs
+// (threads:0 every core, threads:1 the one-thread loop).
+class ThreadsArgument {
+ public:
+  template <class State>
+  explicit ThreadsArgument(const State& state, int index = 0) {
+    SetRowThreads(int(state.range(index)));
+  }
+  ~ThreadsArgument() { SetRowThreads(0); }
+  ThreadsArgument(const ThreadsArgument&) = delete;
+  ThreadsArgument& operator=(const ThreadsArgument&) = delete;
+};

@@ -139,9 +139,9 @@ void BM_Backup(benchmark::State& state) {
 BENCHMARK(BM_Backup)->ArgName("cache")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The bead, pile, bar, facet and weave mosaics at their dialogs' start values.
-mosaic::Plane ImagePlanes() {
+mosaic::SourceTarget ImagePlanes() {
   CPmImage& image = Image().image;
-  return {image.basePixels, image.pixels, image.width, image.height, image.Stride()};
+  return {image.View(image.basePixels), image.View(image.pixels)};
 }
 
 void BM_Beads(benchmark::State& state, bool doubleLayer) {
@@ -151,15 +151,16 @@ BENCHMARK_CAPTURE(BM_Beads, single, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Beads, double, true)->Unit(benchmark::kMillisecond);
 
 void BM_Pile(benchmark::State& state, int band, bool columns, bool brightness) {
+  RowThreadsFromArgument threads(state);
   for (auto _ : state)
     mosaic::LayPile(ImagePlanes(), {10, 10.0, band, 1}, {columns, true, brightness}, nullptr);
 }
-BENCHMARK_CAPTURE(BM_Pile, rows, 1, false, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Pile, columns, 1, true, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Pile, tile_rows, 10, false, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Pile, tile_columns, 10, true, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Pile, brightness_rows, 1, false, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Pile, brightness_columns, 1, true, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Pile, rows, 1, false, false)->ArgName("threads")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Pile, columns, 1, true, false)->ArgName("threads")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Pile, tile_rows, 10, false, false)->ArgName("threads")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Pile, tile_columns, 10, true, false)->ArgName("threads")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Pile, brightness_rows, 1, false, true)->ArgName("threads")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Pile, brightness_columns, 1, true, true)->ArgName("threads")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_Chocolate(benchmark::State& state, bool vertical) {
   for (auto _ : state) mosaic::LayChocolate(ImagePlanes(), {50, 40, 10, 50, 50, 1}, vertical, false, nullptr);

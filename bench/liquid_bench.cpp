@@ -1,7 +1,8 @@
-// Timings of pearl, molten metal and illustration on a 4000 x 3000 image,
-// one core, at the dialogs' start values (pearl's spray width 10; softness
-// 1 and 5, gloss 10; effect 31, gloss 30), and of their previews on a
-// 320 x 240 region, about the dialogs' preview control.
+// Timings of pearl (threads:1 and threads:0, every core), molten metal and
+// illustration (one core) on a 4000 x 3000 image, at the dialogs' start
+// values (pearl's spray width 10; softness 1 and 5, gloss 10; effect 31,
+// gloss 30), and of their previews on a 320 x 240 region, about the
+// dialogs' preview control.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -24,12 +25,12 @@ struct OneCore {
 void Items(benchmark::State& state) { state.SetItemsProcessed(state.iterations() * kWidth * kHeight); }
 
 void BM_Pearl(benchmark::State& state) {
-  OneCore one;
+  const ThreadsArgument threads(state);
   CPmImage& image = Image().image;
   for (auto _ : state) image.ApplyPearl(10);
   Items(state);
 }
-BENCHMARK(BM_Pearl)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pearl)->ArgName("threads")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The pipeline leaves the blurred copy as the base plane; the template
 // frees it, outside the timing here.

@@ -1,5 +1,6 @@
 // Timings of the sprays, metal, noise, brightness extremes, haze and dull
-// on a 4000 x 3000 image, and of their previews on a dialog's region.
+// on a 4000 x 3000 image, and of their previews on a dialog's region. The
+// methods on the row runner run with threads:1 and threads:0 (every core).
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -35,37 +36,42 @@ Planes& Photo() {
 void Items(benchmark::State& state) { state.SetItemsProcessed(state.iterations() * kWidth * kHeight); }
 
 void BM_SprayUniform(benchmark::State& state) {
+  const ThreadsArgument threads(state);
   for (auto _ : state) ScatterUniform(Photo().Scatter(), 10, false);
   Items(state);
 }
-BENCHMARK(BM_SprayUniform)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SprayUniform)->ArgName("threads")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_SprayDirectional(benchmark::State& state, SprayDirection direction) {
+  const ThreadsArgument threads(state);
   for (auto _ : state) SprayDirectional(Photo().Scatter(), 10, direction, false);
   Items(state);
 }
-BENCHMARK_CAPTURE(BM_SprayDirectional, horizontal, SprayDirection::kHorizontal)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SprayDirectional, vertical, SprayDirection::kVertical)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SprayDirectional, risingRight, SprayDirection::kRisingRight)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SprayDirectional, risingLeft, SprayDirection::kRisingLeft)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SprayDirectional, horizontal, SprayDirection::kHorizontal)->ArgName("threads")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SprayDirectional, vertical, SprayDirection::kVertical)->ArgName("threads")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SprayDirectional, risingRight, SprayDirection::kRisingRight)->ArgName("threads")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SprayDirectional, risingLeft, SprayDirection::kRisingLeft)->ArgName("threads")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_SprayAngle(benchmark::State& state) {
+  const ThreadsArgument threads(state);
   for (auto _ : state) SprayAngle(Photo().Scatter(), 10, 30, false);
   Items(state);
 }
-BENCHMARK(BM_SprayAngle)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SprayAngle)->ArgName("threads")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_SprayWhite(benchmark::State& state) {
+  const ThreadsArgument threads(state);
   for (auto _ : state) SprayWhite(Photo().Scatter(), 10, false);
   Items(state);
 }
-BENCHMARK(BM_SprayWhite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SprayWhite)->ArgName("threads")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_SprayOutline(benchmark::State& state) {
+  const ThreadsArgument threads(state);
   for (auto _ : state) SprayOutline(Photo().Scatter(), 10, 10, false);
   Items(state);
 }
-BENCHMARK(BM_SprayOutline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SprayOutline)->ArgName("threads")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_RemoveNoise(benchmark::State& state) {
   Planes& p = Photo();
@@ -74,12 +80,15 @@ void BM_RemoveNoise(benchmark::State& state) {
 }
 BENCHMARK(BM_RemoveNoise)->Unit(benchmark::kMillisecond);
 
-void BM_NoiseFullColor(benchmark::State& state) {
+void BM_NoiseFull(benchmark::State& state, bool grey) {
   Planes& p = Photo();
-  for (auto _ : state) NoiseFullColor({p.base.data(), p.current.data(), kWidth, kHeight, p.stride}, 50, false);
+  const ThreadsArgument threads(state);
+  const NoisePlanes planes{p.base.data(), p.current.data(), kWidth, kHeight, p.stride};
+  for (auto _ : state) grey ? NoiseFullGray(planes, 50, false) : NoiseFullColor(planes, 50, false);
   Items(state);
 }
-BENCHMARK(BM_NoiseFullColor)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NoiseFull, colour, false)->ArgName("threads")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NoiseFull, grey, true)->ArgName("threads")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_MaxBrightness(benchmark::State& state) {
   Planes& p = Photo();
@@ -110,11 +119,12 @@ void BM_Haze(benchmark::State& state, HazeKeep keep) {
   image.bytesPerPixel = 3;
   image.pixels = new BYTE[image.PlaneSize()];
   std::copy(Photo().base.begin(), Photo().base.end(), image.pixels);
+  const ThreadsArgument threads(state);
   for (auto _ : state) HazeImage(image, 10, keep);
   Items(state);
 }
-BENCHMARK_CAPTURE(BM_Haze, haze, HazeKeep::kLighter)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Haze, dull, HazeKeep::kDarker)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Haze, haze, HazeKeep::kLighter)->ArgName("threads")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Haze, dull, HazeKeep::kDarker)->ArgName("threads")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The preview routines on one region of the dialog.
 template <class Fn>

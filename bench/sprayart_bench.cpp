@@ -26,11 +26,12 @@ void Whole(benchmark::State& state, Fn fn) {
 }
 
 void BM_SandArt(benchmark::State& state, SandGround ground) {
+  const ThreadsArgument threads(state);
   Whole(state, [ground](const ScatterPlanes& p) { SandArt(p, 100, ground, 0xFFFFFF, false); });
 }
-BENCHMARK_CAPTURE(BM_SandArt, plain, SandGround::kPlain)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SandArt, whiteBase, SandGround::kWhite)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SandArt, blackBase, SandGround::kBlack)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SandArt, plain, SandGround::kPlain)->ArgName("threads")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SandArt, whiteBase, SandGround::kWhite)->ArgName("threads")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SandArt, blackBase, SandGround::kBlack)->ArgName("threads")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_CutGlassCross(benchmark::State& state) {
   Whole(state, [](const ScatterPlanes& p) { CutGlassCross(p, 10, false); });

@@ -12,16 +12,13 @@ namespace {
 
 inline void SetWhite(BYTE* p) { p[0] = p[1] = p[2] = 255; }
 
-// The frame of every spray: srand(0), rows from 0, each after its row step
-// when asked, columns left to right; pixel(x, y) makes the draws.
+// The frame of every spray: srand(0), then the pixels in the order of
+// EachPixelDrawing, drawsPerPixel draws each.
 template <class PixelFn>
-void EachPixel(const ScatterPlanes& p, int size, bool rowSteps, const PixelFn& pixel) {
+void EachPixel(const ScatterPlanes& p, int size, int drawsPerPixel, bool rowSteps, const PixelFn& pixel) {
   if (size < 1) return;
   pm::srand(0);
-  for (int y = 0; y < p.height; ++y) {
-    if (rowSteps) RowStep();
-    for (int x = 0; x < p.width; ++x) pixel(x, y);
-  }
+  EachPixelDrawing(p, drawsPerPixel, rowSteps, pixel);
 }
 
 }  // namespace
@@ -32,8 +29,8 @@ void SprayDirectional(const ScatterPlanes& p, int size, SprayDirection direction
   const int columnSign = direction == SprayDirection::kVertical     ? 0
                          : direction == SprayDirection::kRisingLeft ? -1
                                                                     : 1;
-  EachPixel(p, size, rowSteps, [&](int x, int y) {
-    const int d = offset(pm::rand());
+  EachPixel(p, size, 1, rowSteps, [&](int x, int y, pm::RandSequence& random) {
+    const int d = offset(random.Next());
     CopyFromCandidates(p, x, y, rowSign * d, columnSign * d);
   });
 }
@@ -57,18 +54,18 @@ void SprayAngle(const ScatterPlanes& p, int size, int angle, bool rowSteps) {
     }
   }
   const RandomOffsets offset(size);
-  EachPixel(p, size, rowSteps, [&](int x, int y) {
-    const std::size_t i = std::size_t(offset(pm::rand()) - first);
+  EachPixel(p, size, 1, rowSteps, [&](int x, int y, pm::RandSequence& random) {
+    const std::size_t i = std::size_t(offset(random.Next()) - first);
     CopyFromCandidates(p, x, y, rowOffset[i], columnOffset[i]);
   });
 }
 
 void SprayWhite(const ScatterPlanes& p, int size, bool rowSteps) {
   const RandomOffsets offset(size);
-  EachPixel(p, size, rowSteps, [&](int x, int y) {
-    const int a = pm::rand();
-    const int b = pm::rand();
-    const int c = pm::rand();
+  EachPixel(p, size, 3, rowSteps, [&](int x, int y, pm::RandSequence& random) {
+    const int a = random.Next();
+    const int b = random.Next();
+    const int c = random.Next();
     if (c % 2 == 0)
       SetWhite(p.OutPixel(x, y));
     else
@@ -78,9 +75,9 @@ void SprayWhite(const ScatterPlanes& p, int size, bool rowSteps) {
 
 void SprayOutline(const ScatterPlanes& p, int size, int sensitivity, bool rowSteps) {
   const RandomOffsets offset(size);
-  EachPixel(p, size, rowSteps, [&](int x, int y) {
-    const int dy = offset(pm::rand());
-    const int dx = offset(pm::rand());
+  EachPixel(p, size, 2, rowSteps, [&](int x, int y, pm::RandSequence& random) {
+    const int dy = offset(random.Next());
+    const int dx = offset(random.Next());
     BYTE* d = p.OutPixel(x, y);
     if (!p.Inside(x + dx, y + dy)) {
       SetWhite(d);

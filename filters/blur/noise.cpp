@@ -1,7 +1,9 @@
 #include "filters/blur/noise.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -10,15 +12,18 @@
 #include "engine/truncate.h"
 #include "platform/core/crtrand.h"
 #include "platform/core/progress.h"
+#include "platform/core/rowrunner.h"
 
 namespace {
 
 BYTE* Row(const NoisePlanes& p, int y) { return p.out + std::size_t(y) * p.stride; }
 
+// Whole rows, padding included: a plane's copy is a copy of every byte, so
+// the current plane keeps nothing of what was there before.
 void CopyPass(const NoisePlanes& p, bool rowSteps) {
   for (int y = 0; y < p.height; ++y) {
     if (rowSteps) RowStep();
-    if (p.in != p.out) std::memcpy(Row(p, y), p.in + std::size_t(y) * p.stride, std::size_t(p.width) * 3);
+    if (p.in != p.out) std::memcpy(Row(p, y), p.in + std::size_t(y) * p.stride, p.stride);
   }
 }
 
@@ -106,36 +111,77 @@ void RemoveNoise(const NoisePlanes& p, bool rowSteps) {
   }
 }
 
-void NoiseFullColor(const NoisePlanes& p, int amplitude, bool rowSteps) {
-  if (amplitude < 1) return CopyPass(p, rowSteps);
+namespace {
+
+// The full-area noises draw a fixed number of values per row, and the sign
+// runs on through the whole picture. On more than one thread the rows run
+// on the row runner in two passes: each row's flips are counted first (only
+// whether they are odd), then every band starts with the sign the rows
+// before it leave. With one thread it is the plain loop. row(y, random, s)
+// makes row y's draws from random and carries the sign s.
+template <class RowFn>
+void RunningSignRows(const NoisePlanes& p, int amplitude, std::uint64_t drawsPerRow, bool rowSteps, const RowFn& row) {
   pm::srand(0);
-  int s = amplitude;
-  for (int y = 0; y < p.height; ++y) {
-    if (rowSteps) RowStep();
-    const BYTE* in = p.in + std::size_t(y) * p.stride;
-    BYTE* out = Row(p, y);
-    for (int k = 0; k < 3 * p.width; ++k) {
-      if (pm::rand() % amplitude % 2 != 0) s = -s;
-      out[k] = Shifted(in[k], s);
+  const int height = std::max(p.height, 0);
+  std::vector<int> startSign;  // the sign at each row's start; empty on one thread
+  if (RowThreads() > 1 && height > 1) {
+    std::vector<char> odd(std::size_t(height), 0);
+    RunRandomRows(0, height, drawsPerRow, [&](int first, int last, const RowHook&, pm::RandSequence& random) {
+      for (int y = first; y < last; ++y) {
+        bool flips = false;
+        for (std::uint64_t i = 0; i < drawsPerRow; ++i)
+          if (random.Next() % amplitude % 2 != 0) flips = !flips;
+        odd[std::size_t(y)] = flips;
+      }
+    });
+    pm::srand(0);
+    startSign.resize(std::size_t(height));
+    int s = amplitude;
+    for (int y = 0; y < height; ++y) {
+      startSign[std::size_t(y)] = s;
+      if (odd[std::size_t(y)]) s = -s;
     }
   }
+  RunRandomRows(
+      0, height, drawsPerRow,
+      [&](int first, int last, const RowHook& beforeRow, pm::RandSequence& random) {
+        int s = startSign.empty() ? amplitude : startSign[std::size_t(first)];
+        for (int y = first; y < last; ++y) {
+          beforeRow(y);
+          row(y, random, s);
+        }
+      },
+      rowSteps ? RowHook([](int) { RowStep(); }) : RowHook());
+}
+
+}  // namespace
+
+void NoiseFullColor(const NoisePlanes& p, int amplitude, bool rowSteps) {
+  if (amplitude < 1) return CopyPass(p, rowSteps);
+  const int bytes = 3 * std::max(p.width, 0);
+  RunningSignRows(p, amplitude, std::uint64_t(bytes), rowSteps, [&](int y, pm::RandSequence& random, int& s) {
+    const BYTE* in = p.in + std::size_t(y) * p.stride;
+    BYTE* out = Row(p, y);
+    for (int k = 0; k < bytes; ++k) {
+      if (random.Next() % amplitude % 2 != 0) s = -s;
+      out[k] = Shifted(in[k], s);
+    }
+  });
 }
 
 void NoiseFullGray(const NoisePlanes& p, int amplitude, bool rowSteps) {
   if (amplitude < 1) return CopyPass(p, rowSteps);
-  pm::srand(0);
-  int s = amplitude;
-  for (int y = 0; y < p.height; ++y) {
-    if (rowSteps) RowStep();
+  const int width = std::max(p.width, 0);
+  RunningSignRows(p, amplitude, std::uint64_t(width), rowSteps, [&](int y, pm::RandSequence& random, int& s) {
     const BYTE* in = p.in + std::size_t(y) * p.stride;
     BYTE* out = Row(p, y);
-    for (int x = 0; x < p.width; ++x, in += 3, out += 3) {
-      if (pm::rand() % amplitude % 2 != 0) s = -s;
+    for (int x = 0; x < width; ++x, in += 3, out += 3) {
+      if (random.Next() % amplitude % 2 != 0) s = -s;
       out[0] = Shifted(in[0], s);
       out[1] = Shifted(in[1], s);
       out[2] = Shifted(in[2], s);
     }
-  }
+  });
 }
 
 void PreviewNoiseColor(const BYTE* in, BYTE* out, int width, int height, int amplitude) {

@@ -27,7 +27,8 @@ struct NoiseDot {
   int width, height;
 };
 
-// Copy pass (one step per row), then dots with their lower-left pixel at
+// Copy pass (one step per row; whole rows of stride bytes, padding
+// included, so the last row too must hold stride bytes), then dots with their lower-left pixel at
 // every (stepX multiple, stepY multiple), cut at the right and top edges;
 // the bar advances by stepY per row of dots. A step below 1 paints no dot.
 void AddNoiseGrid(const NoisePlanes& planes, const NoiseDot& dot, int stepX, int stepY, bool rowSteps);

@@ -14,9 +14,11 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "platform/core/crtrand.h"
 #include "platform/core/progress.h"
+#include "platform/core/rowrunner.h"
 #include "platform/core/wintypes.h"
 
 // A routine's input and output: width x height pixels of blue, green, red,
@@ -71,24 +73,39 @@ inline void CopyFromCandidates(const ScatterPlanes& p, int x, int y, int dy, int
   }
 }
 
+// The frame of every scattering filter: rows from 0, each after its row
+// step when rowSteps is set, columns left to right; pixel(x, y, random)
+// makes the pixel's drawsPerPixel draws from random, which goes on from
+// where the process-wide generator stands. The rows run on the row runner,
+// each band with its own part of the sequence, so pixel may write only the
+// output pixel (x, y) and read only the input and that pixel.
+template <class PixelFn>
+void EachPixelDrawing(const ScatterPlanes& p, int drawsPerPixel, bool rowSteps, const PixelFn& pixel) {
+  RunRandomRows(
+      0, p.height, std::uint64_t(drawsPerPixel) * std::uint64_t(p.width > 0 ? p.width : 0),
+      [&](int first, int last, const RowHook& beforeRow, pm::RandSequence& random) {
+        for (int y = first; y < last; ++y) {
+          beforeRow(y);
+          for (int x = 0; x < p.width; ++x) pixel(x, y, random);
+        }
+      },
+      rowSteps ? RowHook([](int) { RowStep(); }) : RowHook());
+}
+
 // The frame of the uniform spray and of the filters that judge its
-// candidate: srand(0), then per pixel (rows from 0, columns left to right)
-// two draws, the row offset first, handed to pixel(x, y, dy, dx); the
-// per-row progress step before each row when rowSteps is set. A size below
-// 1 draws nothing.
+// candidate: srand(0), then per pixel (the frame above) two draws, the row
+// offset first, handed to pixel(x, y, dy, dx). A size below 1 draws
+// nothing.
 template <class PixelFn>
 void EachUniformOffset(const ScatterPlanes& p, int size, bool rowSteps, const PixelFn& pixel) {
   if (size < 1) return;
   const RandomOffsets offset(size);
   pm::srand(0);
-  for (int y = 0; y < p.height; ++y) {
-    if (rowSteps) RowStep();
-    for (int x = 0; x < p.width; ++x) {
-      const int dy = offset(pm::rand());
-      const int dx = offset(pm::rand());
-      pixel(x, y, dy, dx);
-    }
-  }
+  EachPixelDrawing(p, 2, rowSteps, [&](int x, int y, pm::RandSequence& random) {
+    const int dy = offset(random.Next());
+    const int dx = offset(random.Next());
+    pixel(x, y, dy, dx);
+  });
 }
 
 // The uniform spray: the frame above with the four-candidate rule. A size

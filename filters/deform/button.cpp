@@ -62,7 +62,9 @@ void ApplyButtonRows(PixelRows<const BYTE> source, PixelRows<BYTE> target, bool 
     BYTE* out = target.Row(i);
     // Only the columns of the left and right bands need the whole rule;
     // between them the row is in the top band, the bottom band or neither.
-    const int edge = band < width ? band : width;
+    // A band below 0 has no columns (every pixel is inside), so it is
+    // limited to 0 before it takes part in any column arithmetic.
+    const int edge = band <= 0 ? 0 : band < width ? band : width;
     const int middleEnd = width - edge > edge ? width - edge : edge;
     for (int x = 0; x < edge; ++x)
       AddToPixel(in + 3 * x, out + 3 * x, OffsetOf(SideOf(x, y, width, height, band), sideOffset, verticalOffset));

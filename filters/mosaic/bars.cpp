@@ -6,12 +6,12 @@ namespace mosaic {
 namespace {
 
 // Fills columns x0..x1 of row y with one colour, inside the plane only.
-void FillRun(const Plane& plane, int x0, int x1, int y, const BYTE colour[3]) {
-  if (y < 0 || y >= plane.height) return;
+void FillRun(const SourceTarget& plane, int x0, int x1, int y, const BYTE colour[3]) {
+  if (y < 0 || y >= plane.target.height) return;
   x0 = std::max(x0, 0);
-  x1 = std::min(x1, plane.width - 1);
+  x1 = std::min(x1, plane.target.width - 1);
   if (x0 > x1) return;
-  BYTE* q = plane.target + plane.Offset(x0, y);
+  BYTE* q = plane.target.Pixel(x0, y);
   for (int x = x0; x <= x1; ++x, q += 3) {
     q[0] = colour[0];
     q[1] = colour[1];
@@ -19,15 +19,15 @@ void FillRun(const Plane& plane, int x0, int x1, int y, const BYTE colour[3]) {
   }
 }
 
-void FillBlock(const Plane& plane, int x0, int x1, int y0, int y1, const BYTE colour[3]) {
-  for (int y = std::max(y0, 0); y <= std::min(y1, plane.height - 1); ++y) FillRun(plane, x0, x1, y, colour);
+void FillBlock(const SourceTarget& plane, int x0, int x1, int y0, int y1, const BYTE colour[3]) {
+  for (int y = std::max(y0, 0); y <= std::min(y1, plane.target.height - 1); ++y) FillRun(plane, x0, x1, y, colour);
 }
 
 // One chocolate bar with left column x0 and first row y0. The bands are
 // not clipped to the bar, only to the plane.
-void ChocolateBar(const Plane& plane, const ChocolateArgs& args, bool topDown, int x0, int y0) {
+void ChocolateBar(const SourceTarget& plane, const ChocolateArgs& args, bool topDown, int x0, int y0) {
   const int a = args.barWidth, b = args.barLength, d = args.depth;
-  const AreaSum area = SumArea(plane, x0, y0, x0 + a - 1, y0 + b - 1);
+  const AreaSum area = SumArea(plane.source, x0, y0, x0 + a - 1, y0 + b - 1);
   BYTE flat[3], light[3], dark[3];
   for (int c = 0; c < 3; ++c) {
     // Truncated average; a bar with no pixel in the plane has 0 (it writes nothing).
@@ -46,16 +46,16 @@ void ChocolateBar(const Plane& plane, const ChocolateArgs& args, bool topDown, i
 }
 
 // One cylinder bar: columns x0..x0 + a - 1, rows y0..y0 + b - 1.
-void CylinderBar(const Plane& plane, const CylinderArgs& args, int x0, int y0) {
+void CylinderBar(const SourceTarget& plane, const CylinderArgs& args, int x0, int y0) {
   const int a = args.barWidth, b = args.barLength;
-  const AreaSum area = SumArea(plane, x0, y0, x0 + a - 1, y0 + b - 1);
+  const AreaSum area = SumArea(plane.source, x0, y0, x0 + a - 1, y0 + b - 1);
   if (area.count == 0) return;
   double lit[3];
   for (int c = 0; c < 3; ++c) lit[c] = area.Mean(c) + args.light;
-  const int yLow = std::max(y0, 0), yHigh = std::min(y0 + b - 1, plane.height - 1);
-  const int xLow = std::max(x0, 0), xHigh = std::min(x0 + a - 1, plane.width - 1);
+  const int yLow = std::max(y0, 0), yHigh = std::min(y0 + b - 1, plane.target.height - 1);
+  const int xLow = std::max(x0, 0), xHigh = std::min(x0 + a - 1, plane.target.width - 1);
   for (int y = yLow; y <= yHigh; ++y) {
-    BYTE* q = plane.target + plane.Offset(xLow, y);
+    BYTE* q = plane.target.Pixel(xLow, y);
     const int j = y - y0;
     for (int x = xLow; x <= xHigh; ++x, q += 3) {
       const int e = args.horizontalRoundness ? std::abs(x - x0 - a / 2) : std::abs(j - b / 2);
@@ -67,23 +67,23 @@ void CylinderBar(const Plane& plane, const CylinderArgs& args, int x0, int y0) {
 
 }  // namespace
 
-void LayChocolate(const Plane& plane, const ChocolateArgs& args, bool verticalFeed, bool topDown,
+void LayChocolate(const SourceTarget& plane, const ChocolateArgs& args, bool verticalFeed, bool topDown,
                   const BandStep& bandStep) {
   const int a = args.barWidth, b = args.barLength, n = args.divisor;
-  if (a < 1 || b < 1 || n < 1 || plane.width <= 0 || plane.height <= 0) return;
+  if (a < 1 || b < 1 || n < 1 || plane.target.width <= 0 || plane.target.height <= 0) return;
   if (!verticalFeed) {
-    for (int y = 0; y < plane.height; y += b) {
+    for (int y = 0; y < plane.target.height; y += b) {
       if (bandStep) bandStep(b);
       const int offset = (a / n) * ((y / b) % n);
-      for (int x = topDown ? offset - a : -offset; x < plane.width; x += a) ChocolateBar(plane, args, topDown, x, y);
+      for (int x = topDown ? offset - a : -offset; x < plane.target.width; x += a) ChocolateBar(plane, args, topDown, x, y);
     }
   } else {
     // The product in integers, the quotient in double precision.
-    const int advance = int(double(plane.height * a) / double(plane.width));
-    for (int x = 0; x < plane.width; x += a) {
+    const int advance = int(double(plane.target.height * a) / double(plane.target.width));
+    for (int x = 0; x < plane.target.width; x += a) {
       if (bandStep) bandStep(advance);
       const int offset = (b / n) * ((x / a) % n);
-      for (int y = topDown ? offset - b : -offset; y < plane.height; y += b) ChocolateBar(plane, args, topDown, x, y);
+      for (int y = topDown ? offset - b : -offset; y < plane.target.height; y += b) ChocolateBar(plane, args, topDown, x, y);
     }
   }
 }
@@ -93,24 +93,24 @@ void PreviewChocolate(const BYTE* in, BYTE* out, int width, int height, const Ch
   LayChocolate(PreviewPlane(in, out, width, height), args, verticalFeed, true, nullptr);
 }
 
-void LayCylinder(const Plane& plane, const CylinderArgs& args, bool verticalFeed, bool topDown,
+void LayCylinder(const SourceTarget& plane, const CylinderArgs& args, bool verticalFeed, bool topDown,
                  const BandStep& bandStep) {
   const int a = args.barWidth, b = args.barLength, n = args.divisor;
-  if (a < 1 || b < 1 || n < 1 || plane.width <= 0 || plane.height <= 0) return;
+  if (a < 1 || b < 1 || n < 1 || plane.target.width <= 0 || plane.target.height <= 0) return;
   if (!verticalFeed) {
-    for (int y = 0; y < plane.height + b; y += b) {
+    for (int y = 0; y < plane.target.height + b; y += b) {
       if (bandStep) bandStep(b);
       // Multiplied before dividing (the vertical feed divides first).
       const int offset = (((y / b) % n) * a) / n;
-      for (int x = topDown ? offset - a : -offset; x < plane.width + a; x += a) CylinderBar(plane, args, x, y);
+      for (int x = topDown ? offset - a : -offset; x < plane.target.width + a; x += a) CylinderBar(plane, args, x, y);
     }
   } else {
-    const int across = plane.width / a;
-    const int advance = across > 0 ? int(double(plane.height) / double(across)) : 0;
-    for (int x = 0; x < plane.width + a; x += a) {
+    const int across = plane.target.width / a;
+    const int advance = across > 0 ? int(double(plane.target.height) / double(across)) : 0;
+    for (int x = 0; x < plane.target.width + a; x += a) {
       if (bandStep) bandStep(advance);
       const int offset = ((x / a) % n) * (b / n);
-      for (int y = topDown ? offset - b : -offset; y < plane.height + b; y += b) CylinderBar(plane, args, x, y);
+      for (int y = topDown ? offset - b : -offset; y < plane.target.height + b; y += b) CylinderBar(plane, args, x, y);
     }
   }
 }

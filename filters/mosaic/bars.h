@@ -29,7 +29,7 @@ struct ChocolateArgs {
 // topDown: the plane is a preview buffer (grid anchored at the top, the light
 // band on the bar's first rows). bandStep runs before each row of bars
 // (advancing by the bar length) or each column of bars (by trunc(H x a / W)).
-void LayChocolate(const Plane& plane, const ChocolateArgs& args, bool verticalFeed, bool topDown,
+void LayChocolate(const SourceTarget& plane, const ChocolateArgs& args, bool verticalFeed, bool topDown,
                   const BandStep& bandStep);
 void PreviewChocolate(const BYTE* in, BYTE* out, int width, int height, const ChocolateArgs& args,
                       bool verticalFeed);
@@ -43,7 +43,7 @@ struct CylinderArgs {
   int divisor = 1;               // N, 1 or more
 };
 
-void LayCylinder(const Plane& plane, const CylinderArgs& args, bool verticalFeed, bool topDown,
+void LayCylinder(const SourceTarget& plane, const CylinderArgs& args, bool verticalFeed, bool topDown,
                  const BandStep& bandStep);
 void PreviewCylinder(const BYTE* in, BYTE* out, int width, int height, const CylinderArgs& args,
                      bool verticalFeed);

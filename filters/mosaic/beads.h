@@ -17,7 +17,7 @@ struct BeadsArgs {
 // Lays the beads in the plane's own row order: layer B alone, or layer A
 // then layer B over it, both averaging the source. bandStep runs before each
 // row of beads, advancing by 2r with one layer and by r with two.
-void LayBeads(const Plane& plane, const BeadsArgs& args, bool doubleLayer, const BandStep& bandStep);
+void LayBeads(const SourceTarget& plane, const BeadsArgs& args, bool doubleLayer, const BandStep& bandStep);
 
 // The dialog's preview on a packed top-down buffer: out starts as a copy of
 // in; the rows of beads start at the region's top-left corner.

@@ -23,17 +23,17 @@ struct CellShape {
 
 // Averages the square around (cx, cy) and writes the shape's pixels inside
 // the plane, row by row, trunc(a + L - E x S) clamped.
-void Cell(const Plane& plane, const CellShape& shape, double light, int cx, int cy) {
+void Cell(const SourceTarget& plane, const CellShape& shape, double light, int cx, int cy) {
   const int r = shape.r;
-  const AreaSum area = SumArea(plane, cx - r, cy - r, cx + r, cy + r);
+  const AreaSum area = SumArea(plane.source, cx - r, cy - r, cx + r, cy + r);
   if (area.count == 0) return;
   double lit[3];
   for (int c = 0; c < 3; ++c) lit[c] = area.Mean(c) + light;
-  const int yLow = std::max(cy - r, 0), yHigh = std::min(cy + r, plane.height - 1);
-  const int xLow = std::max(cx - r, 0), xHigh = std::min(cx + r, plane.width - 1);
+  const int yLow = std::max(cy - r, 0), yHigh = std::min(cy + r, plane.target.height - 1);
+  const int xLow = std::max(cx - r, 0), xHigh = std::min(cx + r, plane.target.width - 1);
   for (int y = yLow; y <= yHigh; ++y) {
     const std::size_t row = shape.Index(xLow - cx, y - cy);
-    BYTE* q = plane.target + plane.Offset(xLow, y);
+    BYTE* q = plane.target.Pixel(xLow, y);
     for (int x = xLow; x <= xHigh; ++x, q += 3) {
       const std::size_t k = row + std::size_t(x - xLow);
       if (!shape.inside[k]) continue;
@@ -80,9 +80,9 @@ CellShape TwillShape(const TwillArgs& args, bool diagonal, bool topDown, bool kn
 
 }  // namespace
 
-void LayCrystal(const Plane& plane, const CrystalArgs& args, bool descendingOverlap, const BandStep& bandStep) {
+void LayCrystal(const SourceTarget& plane, const CrystalArgs& args, bool descendingOverlap, const BandStep& bandStep) {
   const int r = args.radius;
-  if (r < 1 || plane.width <= 0 || plane.height <= 0) return;
+  if (r < 1 || plane.target.width <= 0 || plane.target.height <= 0) return;
   CellShape shape(r);
   for (int dy = -r; dy <= r; ++dy)
     for (int dx = -r; dx <= r; ++dx) {
@@ -93,13 +93,13 @@ void LayCrystal(const Plane& plane, const CrystalArgs& args, bool descendingOver
   const int pitch = 2 * r;
   const auto facetRow = [&](int cy, int firstX) {
     if (bandStep) bandStep(r);
-    for (int cx = firstX; cx < plane.width + pitch; cx += pitch) Cell(plane, shape, args.light, cx, cy);
+    for (int cx = firstX; cx < plane.target.width + pitch; cx += pitch) Cell(plane, shape, args.light, cx, cy);
   };
-  for (int cy = -r; cy < plane.height + pitch; cy += pitch) facetRow(cy, -(Stagger(cy, r) + 1) * r);
+  for (int cy = -r; cy < plane.target.height + pitch; cy += pitch) facetRow(cy, -(Stagger(cy, r) + 1) * r);
   if (descendingOverlap) {
-    for (int k = plane.height / r + 2; k >= 0; --k) facetRow(r * k - 1, -Stagger(r * k - 1, r) * r);
+    for (int k = plane.target.height / r + 2; k >= 0; --k) facetRow(r * k - 1, -Stagger(r * k - 1, r) * r);
   } else {
-    for (int cy = -r; cy < plane.height + pitch; cy += r) facetRow(cy, -Stagger(cy, r) * r);
+    for (int cy = -r; cy < plane.target.height + pitch; cy += r) facetRow(cy, -Stagger(cy, r) * r);
   }
 }
 
@@ -109,26 +109,26 @@ void PreviewCrystal(const BYTE* in, BYTE* out, int width, int height, const Crys
   LayCrystal(PreviewPlane(in, out, width, height), args, !up, nullptr);
 }
 
-void LayTwill(const Plane& plane, const TwillArgs& args, bool diagonal, bool topDown, const BandStep& bandStep) {
+void LayTwill(const SourceTarget& plane, const TwillArgs& args, bool diagonal, bool topDown, const BandStep& bandStep) {
   const int r = args.radius;
-  if (r < 1 || args.pattern < kKnit1 || args.pattern > kPyramid || plane.width <= 0 || plane.height <= 0) return;
+  if (r < 1 || args.pattern < kKnit1 || args.pattern > kPyramid || plane.target.width <= 0 || plane.target.height <= 0) return;
   const int pitch = 2 * r;
   const CellShape plain = TwillShape(args, diagonal, topDown, false);
   if (diagonal) {
     // The knit patterns do not alternate here: knit 2 is the other saddle.
     const CellShape& shape = args.pattern == kKnit2 ? TwillShape(args, true, topDown, true) : plain;
-    for (int cy = 0; cy < plane.height + pitch; cy += r) {
+    for (int cy = 0; cy < plane.target.height + pitch; cy += r) {
       if (bandStep) bandStep(r);
-      for (int cx = r * ((cy / r) % 2); cx < plane.width + pitch; cx += pitch) Cell(plane, shape, args.light, cx, cy);
+      for (int cx = r * ((cy / r) % 2); cx < plane.target.width + pitch; cx += pitch) Cell(plane, shape, args.light, cx, cy);
     }
     return;
   }
   const CellShape flipped = TwillShape(args, false, topDown, true);
   int row = 1;
-  for (int cy = 0; cy < plane.height + pitch; cy += pitch, ++row) {
+  for (int cy = 0; cy < plane.target.height + pitch; cy += pitch, ++row) {
     if (bandStep) bandStep(pitch);
     int column = 1;
-    for (int cx = r / 2; cx < plane.width + pitch; cx += pitch, ++column) {
+    for (int cx = r / 2; cx < plane.target.width + pitch; cx += pitch, ++column) {
       // Knit 1 alternates on the parity of the cell's row and column
       // numbers, knit 2 on whether they are multiples of 3.
       bool flip = false;

@@ -23,7 +23,7 @@ struct CrystalArgs {
 // row order down to -1 (rows r x k - 1); otherwise from -r upward in steps
 // of r. The image's upward facing and the preview's downward facing use
 // the descending order. bandStep runs before each facet row, advancing by r.
-void LayCrystal(const Plane& plane, const CrystalArgs& args, bool descendingOverlap, const BandStep& bandStep);
+void LayCrystal(const SourceTarget& plane, const CrystalArgs& args, bool descendingOverlap, const BandStep& bandStep);
 // The previews: "上向き" (up = true) and "下向き", on a packed top-down buffer.
 void PreviewCrystal(const BYTE* in, BYTE* out, int width, int height, const CrystalArgs& args, bool up);
 
@@ -55,7 +55,7 @@ struct TwillArgs {
 // 2r). topDown: the plane is a preview buffer, so dy counts downward and the
 // one-sided patterns up and down take its negative. A pattern outside 1..12
 // writes nothing.
-void LayTwill(const Plane& plane, const TwillArgs& args, bool diagonal, bool topDown, const BandStep& bandStep);
+void LayTwill(const SourceTarget& plane, const TwillArgs& args, bool diagonal, bool topDown, const BandStep& bandStep);
 void PreviewTwill(const BYTE* in, BYTE* out, int width, int height, const TwillArgs& args, bool diagonal);
 
 }  // namespace mosaic

@@ -13,9 +13,9 @@ namespace {
 
 const mosaic::BandStep kStep = [](int advance) { RowStep(advance); };
 
-mosaic::Plane Planes(CPmImage& image) {
+mosaic::SourceTarget Planes(CPmImage& image) {
   BYTE* target = image.MosaicCurrentPlane();
-  return {image.basePixels, target, image.width, image.height, image.Stride()};
+  return {image.View(image.basePixels), image.View(target)};
 }
 
 void Pile(CPmImage& image, int maxLength, double step, int band, int glossOn, mosaic::PilePass pass) {

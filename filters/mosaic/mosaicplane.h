@@ -1,6 +1,6 @@
-// What the mosaics of beads, bars, facets, weaves and piles share: a plane
-// of blue, green, red pixels seen through its size and row stride, the
-// clipped sum of a rectangle of it, and the byte clamps their shading uses.
+// What the mosaics of beads, bars, facets, weaves and piles share: the
+// plane they read and the one they write (the engine's row views), the
+// clipped sum of a rectangle, and the byte clamps their shading uses.
 //
 // The same routines serve the image (stored rows bottom-up, padded rows)
 // and the dialogs' preview buffers (rows top-down, packed): a routine works
@@ -11,19 +11,17 @@
 #include <cstddef>
 #include <functional>
 
+#include "engine/planes.h"
 #include "platform/core/wintypes.h"
 
 namespace mosaic {
 
-struct Plane {
-  const BYTE* source;  // read: the base plane or the unchanged copy of the region
-  BYTE* target;        // written: the current plane or the output buffer
-  int width;
-  int height;
-  int stride;  // bytes from one row to the next
-
-  std::size_t Offset(int x, int y) const { return std::size_t(y) * std::size_t(stride) + std::size_t(x) * 3; }
-  bool Inside(int x, int y) const { return x >= 0 && x < width && y >= 0 && y < height; }
+// What a routine reads (the base plane or the unchanged copy of the
+// region) and writes (the current plane or the output buffer): two views
+// of the same size and row order.
+struct SourceTarget {
+  PixelRows<const BYTE> source;
+  PixelRows<BYTE> target;
 };
 
 // The progress step made before a row (band, column) of cells, advancing the
@@ -40,13 +38,13 @@ struct AreaSum {
   double Mean(int c) const { return count > 0 ? double(sum[c]) / double(count) : 0.0; }
 };
 
-inline AreaSum SumArea(const Plane& plane, int x0, int y0, int x1, int y1) {
+inline AreaSum SumArea(PixelRows<const BYTE> plane, int x0, int y0, int x1, int y1) {
   AreaSum area;
   const int left = std::max(x0, 0), right = std::min(x1, plane.width - 1);
   const int bottom = std::max(y0, 0), top = std::min(y1, plane.height - 1);
   if (left > right || bottom > top) return area;
   for (int y = bottom; y <= top; ++y) {
-    const BYTE* p = plane.source + plane.Offset(left, y);
+    const BYTE* p = plane.Pixel(left, y);
     for (int x = left; x <= right; ++x, p += 3) {
       area.sum[0] += p[0];
       area.sum[1] += p[1];
@@ -69,9 +67,9 @@ inline BYTE ShadeToByte(double v) {
 
 // A packed top-down preview buffer: out starts as a copy of in, so what a
 // routine does not write keeps the region's own colour.
-inline Plane PreviewPlane(const BYTE* in, BYTE* out, int width, int height) {
+inline SourceTarget PreviewPlane(const BYTE* in, BYTE* out, int width, int height) {
   if (width > 0 && height > 0) std::copy(in, in + std::size_t(width) * std::size_t(height) * 3, out);
-  return {in, out, width, height, 3 * width};
+  return {ConstBufferView(in, width, height), BufferView(out, width, height)};
 }
 
 inline BYTE ClampToByte(int v) { return BYTE(v < 0 ? 0 : v > 255 ? 255 : v); }

@@ -1,9 +1,11 @@
 #include "filters/mosaic/pile.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
 #include "platform/core/crtrand.h"
+#include "platform/core/rowrunner.h"
 
 namespace mosaic {
 namespace {
@@ -19,13 +21,14 @@ inline BYTE Shift(BYTE channel, double shift) {
 
 }  // namespace
 
-void LayPile(const Plane& plane, const PileArgs& args, PilePass pass, const BandStep& bandStep) {
+void LayPile(const SourceTarget& plane, const PileArgs& args, PilePass pass, const BandStep& bandStep) {
   if (args.maxLength < 2 || args.band < 1) return;
   pm::srand(0);
-  const int lines = pass.columns ? plane.width : plane.height;
-  const int n = pass.columns ? plane.height : plane.width;
-  // The byte offset of position t on line l, and from one line to the next.
-  const auto at = [&](int t, int l) { return pass.columns ? plane.Offset(l, t) : plane.Offset(t, l); };
+  const int lines = pass.columns ? plane.target.width : plane.target.height;
+  const int n = pass.columns ? plane.target.height : plane.target.width;
+  // The pixel at position t on line l.
+  const auto sourceAt = [&](int t, int l) { return pass.columns ? plane.source.Pixel(l, t) : plane.source.Pixel(t, l); };
+  const auto targetAt = [&](int t, int l) { return pass.columns ? plane.target.Pixel(l, t) : plane.target.Pixel(t, l); };
   const double sign = args.glossOn ? 1.0 : -1.0;
   // Every shifted byte by ramp and channel value, computed once: a ramp is
   // below maxLength, or below 1.5 x maxLength in a first stroke.
@@ -35,16 +38,32 @@ void LayPile(const Plane& plane, const PileArgs& args, PilePass pass, const Band
   for (int ramp = 0; ramp < ramps; ++ramp)
     for (int v = 0; v < 256; ++v) shifted[std::size_t(ramp)][std::size_t(v)] = Shift(BYTE(v), sign * (double(ramp) * args.step));
 
-  for (int l0 = 0; l0 < lines; l0 += args.band) {
-    if (bandStep) bandStep(args.band);
+  // The strokes' lengths decide how many numbers a band of lines draws, so
+  // a first pass draws only those (a few numbers per band) and keeps the
+  // generator's state at each band's start; then the bands of lines are
+  // painted on the row runner, each from its own state, in the one-thread
+  // bytes. Each band writes only its own lines.
+  const int bands = lines > 0 ? (lines + args.band - 1) / args.band : 0;
+  std::vector<unsigned int> startState(static_cast<std::size_t>(bands));
+  for (int b = 0; b < bands; ++b) {
+    startState[std::size_t(b)] = pm::RandState();
+    int p = 0;
+    while (p < n) {
+      const int len = pm::rand() % args.maxLength;
+      if (p == 0) pm::rand();  // the first stroke's ramp start
+      p += len;
+    }
+  }
+  const auto layBand = [&](int b) {
+    pm::RandSequence random(startState[std::size_t(b)]);
+    const int l0 = b * args.band;
     const int lastLine = std::min(l0 + args.band, lines);
     // Writes the stroke's pixel at position t of every line of the band, ramp r.
     const auto paint = [&](int t, int ramp, const BYTE* source) {
       const std::array<BYTE, 256>& shift = shifted[std::size_t(ramp)];
       for (int l = l0; l < lastLine; ++l) {
-        const std::size_t o = at(t, l);
-        const BYTE* from = pass.brightness ? plane.source + o : source;
-        BYTE* to = plane.target + o;
+        const BYTE* from = pass.brightness ? sourceAt(t, l) : source;
+        BYTE* to = targetAt(t, l);
         to[0] = shift[from[0]];
         to[1] = shift[from[1]];
         to[2] = shift[from[2]];
@@ -52,9 +71,9 @@ void LayPile(const Plane& plane, const PileArgs& args, PilePass pass, const Band
     };
     int p = 0;
     while (p < n) {
-      const int len = pm::rand() % args.maxLength;
+      const int len = random.Next() % args.maxLength;
       if (p > 0) {
-        const BYTE* source = plane.source + at(p, l0);
+        const BYTE* source = sourceAt(p, l0);
         for (int k = 0; k < len; ++k) {
           const int t = pass.forward ? p + k : p + len - 1 - k;
           if (t < n) paint(t, k, source);
@@ -64,9 +83,9 @@ void LayPile(const Plane& plane, const PileArgs& args, PilePass pass, const Band
         // this draw is made even for a stroke of length 0. Its source colour
         // is read only when e lies on the line: on a line shorter than e the
         // stroke writes nothing.
-        const int e = pm::rand() % (len / 2 + 1);
+        const int e = random.Next() % (len / 2 + 1);
         if (e < n) {
-          const BYTE* source = plane.source + at(e, l0);
+          const BYTE* source = sourceAt(e, l0);
           for (int k = 0; k < len; ++k) {
             const int t = pass.forward ? k : len - 1 - k;
             if (t < n) paint(t, e + k, source);
@@ -75,7 +94,16 @@ void LayPile(const Plane& plane, const PileArgs& args, PilePass pass, const Band
       }
       p += len;
     }
-  }
+  };
+  RunRows(
+      0, bands,
+      [&](int first, int last, const RowHook& beforeBand) {
+        for (int b = first; b < last; ++b) {
+          beforeBand(b);
+          layBand(b);
+        }
+      },
+      bandStep ? RowHook([&](int) { bandStep(args.band); }) : RowHook());
 }
 
 void PreviewPile(const BYTE* in, BYTE* out, int width, int height, const PileArgs& args, PilePass pass) {

@@ -27,7 +27,7 @@ struct PilePass {
 // a rerun gives the same strokes. bandStep runs before each band, advancing
 // by the band. A maxLength below 2 draws no stroke of any length and leaves
 // the plane as it is.
-void LayPile(const Plane& plane, const PileArgs& args, PilePass pass, const BandStep& bandStep);
+void LayPile(const SourceTarget& plane, const PileArgs& args, PilePass pass, const BandStep& bandStep);
 
 // The same pass on a packed top-down preview buffer (out starts as in).
 void PreviewPile(const BYTE* in, BYTE* out, int width, int height, const PileArgs& args, PilePass pass);

@@ -202,3 +202,20 @@ void RunRows(int begin, int end, const RowBand& band, const RowHook& step, int m
   job.done.assign(std::size_t(job.bandCount), 0);
   g_pool->Run(job, step);
 }
+
+void RunRandomRows(int begin, int end, std::uint64_t drawsPerRow, const RandomRowBand& band, const RowHook& step,
+                   int minBand) {
+  if (end <= begin) return;
+  const unsigned int start = pm::RandState();
+  RunRows(
+      begin, end,
+      [&](int first, int last, const RowHook& beforeRow) {
+        pm::RandSequence random(start);
+        random.Skip(std::uint64_t(first - begin) * drawsPerRow);
+        band(first, last, beforeRow, random);
+      },
+      step, minBand);
+  pm::RandSequence after(start);
+  after.Skip(std::uint64_t(end - begin) * drawsPerRow);
+  pm::srand(after.State());
+}

@@ -43,7 +43,10 @@
 // with 1, 2 and 8 threads; a method that fails it stays a plain loop.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+
+#include "platform/core/crtrand.h"
 
 using RowHook = std::function<void(int row)>;
 using RowBand = std::function<void(int first, int last, const RowHook& beforeRow)>;
@@ -51,6 +54,17 @@ using RowBand = std::function<void(int first, int last, const RowHook& beforeRow
 // Runs band over the rows begin..end-1 and step once per row (see above).
 // Bands hold at least minBand rows.
 void RunRows(int begin, int end, const RowBand& band, const RowHook& step = {}, int minBand = 1);
+
+// A random filter's rows: a loop that draws the same number of values of
+// the process-wide generator (platform/core/crtrand.h) for every row, from
+// where the generator stands, qualifies as well. Each band gets its own
+// sequence, started at the state the serial loop has before the band's
+// first row, and draws from it alone; afterwards the process-wide
+// generator stands where the serial loop leaves it. So the bytes, and the
+// numbers drawn after the filter, are the one-thread ones.
+using RandomRowBand = std::function<void(int first, int last, const RowHook& beforeRow, pm::RandSequence& random)>;
+void RunRandomRows(int begin, int end, std::uint64_t drawsPerRow, const RandomRowBand& band, const RowHook& step = {},
+                   int minBand = 1);
 
 // The number of threads that compute rows: at least 1; 0 selects the
 // hardware's concurrency, the default. The threads start once, at the first

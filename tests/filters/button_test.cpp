@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -53,6 +54,28 @@ TEST(Button, BandZeroLeavesThePicture) {
   const std::vector<BYTE> before = PlaneBytes(f.image, f.image.basePixels);
   f.image.ApplyButton(0, 255, -255);
   EXPECT_EQ(PlaneBytes(f.image, f.image.pixels), before);
+}
+
+// A band below 0 puts every pixel inside: nothing changes, and no column
+// arithmetic runs outside the rows (the library takes any band).
+TEST(Button, NegativeBandLeavesThePictureAndStaysInsideTheRows) {
+  const struct {
+    int width, height;
+  } sizes[] = {{1, 1}, {2, 1}, {1, 3}, {9, 7}};
+  for (const auto& size : sizes)
+    for (const int a : {-1, -2, INT_MIN}) {
+      FilterImage f = FilterImage::Random(size.width, size.height, 3);
+      const std::vector<BYTE> before = PlaneBytes(f.image, f.image.basePixels);
+      RecordingFrame frame;
+      f.image.ApplyButton(a, 255, -255);
+      EXPECT_EQ(PlaneBytes(f.image, f.image.pixels), before) << size.width << "x" << size.height << " a " << a;
+      EXPECT_EQ(frame.RowSteps(), size.height);
+
+      std::vector<BYTE> buffer = f.AsBuffer(f.image.basePixels);
+      const std::vector<BYTE> unchanged = buffer;
+      button::PreviewButton(buffer.data(), size.width, size.height, a, -255, 255);
+      EXPECT_EQ(buffer, unchanged) << size.width << "x" << size.height << " a " << a;
+    }
 }
 
 TEST(Button, HundredSquareWithBandTenHasTheWorkedBands) {

@@ -11,8 +11,8 @@
 #include "tests/filters/filter_image.h"
 
 // The base plane read, the current plane written, the bar stepped per band.
-inline mosaic::Plane Planes(CPmImage& image) {
-  return {image.basePixels, image.pixels, image.width, image.height, image.Stride()};
+inline mosaic::SourceTarget Planes(CPmImage& image) {
+  return {image.View(image.basePixels), image.View(image.pixels)};
 }
 inline const mosaic::BandStep kImageStep = [](int advance) { RowStep(advance); };
 

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <functional>
 #include <vector>
 
 #include "platform/core/crtrand.h"
@@ -69,6 +71,26 @@ TEST(AddNoise, RandomDotsStayInsideAndRepeat) {
   // No room for a dot: no draw at all.
   FilterImage narrow(3, 20, [](int, int) { return kBlack; });
   EXPECT_EQ(DrawsOf([&] { AddNoiseRandom(Planes(narrow), {255, 255, 0, 3, 3}, 10, false); }), 0);
+}
+
+// The image methods run alone (no backup first): the copy pass copies
+// whole rows, so the current plane's padding is the base plane's after it,
+// whatever an earlier method left there.
+TEST(AddNoise, CopyPassCopiesWholeRows) {
+  const std::function<void(CPmImage&)> methods[] = {
+      [](CPmImage& i) { i.ApplyAddNoiseGrid(255, 255, 0, 10, 10, 2, 2); },
+      [](CPmImage& i) { i.ApplyAddNoiseRandom(255, 255, 0, 1, 1, 10); },
+  };
+  for (const auto& method : methods)
+    for (const int width : {5, 6, 7}) {
+      FilterImage image = FilterImage::Random(width, 4, 9);
+      for (int r = 0; r < 4; ++r)
+        std::memset(image.image.pixels + std::size_t(r) * image.image.Stride() + 3 * width, 0xC3,
+                    std::size_t(image.image.Stride() - 3 * width));
+      method(image.image);
+      EXPECT_EQ(PaddingBytes(image.image, image.image.pixels), PaddingBytes(image.image, image.image.basePixels))
+          << width;
+    }
 }
 
 // Eight passes of neighbour exchanges over the nine values, the fifth value.

@@ -1,6 +1,8 @@
 // The methods whose rows run on the row runner's threads give the same
 // bytes and row steps with 1, 2 and 8 threads: the tone and colour methods,
-// hue/saturation, single hue, the patterns and the circular mosaic.
+// hue/saturation, single hue, the patterns, the circular mosaic and the
+// random filters (sprays, sand art, haze, dull, pearl, soft glow, the
+// full-area noises, the piles).
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -8,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "filters/art/spray.h"
+#include "filters/blur/noise.h"
 #include "filters/mosaic/circlemosaic.h"
 #include "tests/engine/thread_equality.h"
 
@@ -49,6 +53,39 @@ const std::vector<MethodCase>& Cases() {
     // packed buffer of the image's size, into the over plane.
     list.push_back({"circular mosaic preview",
                     [](CPmImage& i) { CircleMosaicPreview(i.basePixels, i.overPixels, i.width, i.height, 3, 2); }});
+    // The random filters: each band draws its own part of the one-thread
+    // sequence.
+    const std::vector<MethodCase> random = {
+        {"uniform spray", [](CPmImage& i) { i.ApplySprayUniform(10); }},
+        {"horizontal spray", [](CPmImage& i) { i.ApplySprayHorizontal(7); }},
+        {"vertical spray", [](CPmImage& i) { i.ApplySprayVertical(7); }},
+        {"rising right spray", [](CPmImage& i) { i.ApplySprayUpRight(9); }},
+        {"rising left spray", [](CPmImage& i) { i.ApplySprayUpLeft(9); }},
+        {"angled spray", [](CPmImage& i) { i.ApplySprayAnyAngle(11, 30); }},
+        {"white spray", [](CPmImage& i) { i.ApplySprayWhite(6); }},
+        {"outline spray", [](CPmImage& i) { i.ApplySprayOutline(8, 10); }},
+        {"sand art", [](CPmImage& i) { i.ApplySandArt(10); }},
+        {"sand art on white", [](CPmImage& i) { i.ApplySandArtWhiteBase(10, RGB(200, 30, 7)); }},
+        {"sand art on black", [](CPmImage& i) { i.ApplySandArtBlackBase(10, RGB(200, 30, 7)); }},
+        {"haze", [](CPmImage& i) { i.ApplyHaze(10); }},
+        {"dull", [](CPmImage& i) { i.ApplyDull(10); }},
+        {"pearl", [](CPmImage& i) { i.ApplyPearl(10); }},
+        {"soft glow", [](CPmImage& i) { i.ApplySoftGlow(10); }},
+        {"pile rows forward", [](CPmImage& i) { i.ApplyPileRowsForward(6, 10.0, 1, 1); }},
+        {"pile columns backward", [](CPmImage& i) { i.ApplyPileColumnsBackward(9, 25.5, 3, 0); }},
+        {"brightness pile rows", [](CPmImage& i) { i.ApplyBrightnessPileRowsBackward(5, 10.0, 4, 1); }},
+        {"brightness pile columns", [](CPmImage& i) { i.ApplyBrightnessPileColumnsForward(12, 10.0, 1, 0); }},
+        {"full colour noise", [](CPmImage& i) { i.ApplyNoiseFullColor(50); }},
+        {"full colour noise, odd amplitude", [](CPmImage& i) { i.ApplyNoiseFullColor(3); }},
+        {"full grey noise", [](CPmImage& i) { i.ApplyNoiseFullGray(7); }},
+        {"full grey noise, amplitude 1", [](CPmImage& i) { i.ApplyNoiseFullGray(1); }},
+        {"full colour noise preview",
+         [](CPmImage& i) { PreviewNoiseColor(i.basePixels, i.overPixels, i.width, i.height, 20); }},
+        {"spray preview", [](CPmImage& i) { PreviewSpray(i.basePixels, i.overPixels, i.width, i.height, 10); }},
+        {"white spray preview",
+         [](CPmImage& i) { PreviewSprayWhite(i.basePixels, i.overPixels, i.width, i.height, 10); }},
+    };
+    list.insert(list.end(), random.begin(), random.end());
     return list;
   }();
   return cases;

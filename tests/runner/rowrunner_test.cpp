@@ -149,6 +149,38 @@ TEST_P(RowThreadsTest, RunsStartedInsideARunStillComputeEveryRow) {
   EXPECT_EQ(fromStep, (std::vector<int>{0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3}));
 }
 
+// A random loop's rows: every row draws the numbers the serial loop draws
+// for it (including rows whose count is 0), from wherever the process-wide
+// generator stood, and the generator ends where the serial loop leaves it.
+TEST_P(RowThreadsTest, RandomRowsDrawTheSerialLoopsNumbers) {
+  for (const int draws : {0, 1, 3}) {
+    const int rows = 37, begin = 5;
+    pm::srand(99);
+    pm::rand();
+    const unsigned start = pm::RandState();
+    std::vector<std::vector<int>> serial(std::size_t(rows + begin));
+    for (int r = begin; r < begin + rows; ++r)
+      for (int i = 0; i < draws; ++i) serial[std::size_t(r)].push_back(pm::rand());
+    const int after = pm::rand();
+
+    pm::srand(start);
+    std::vector<std::vector<int>> banded(std::size_t(rows + begin));
+    std::vector<int> steps;
+    RunRandomRows(
+        begin, begin + rows, std::uint64_t(draws),
+        [&](int first, int last, const RowHook& beforeRow, pm::RandSequence& random) {
+          for (int r = first; r < last; ++r) {
+            beforeRow(r);
+            for (int i = 0; i < draws; ++i) banded[std::size_t(r)].push_back(random.Next());
+          }
+        },
+        [&](int r) { steps.push_back(r); });
+    EXPECT_EQ(banded, serial) << draws;
+    EXPECT_EQ(pm::rand(), after) << draws;
+    EXPECT_EQ(steps.size(), std::size_t(rows));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Threads, RowThreadsTest, ::testing::Values(1, 2, 8),
                          [](const auto& info) { return std::to_string(info.param); });
 
