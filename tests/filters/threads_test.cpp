@@ -1,13 +1,16 @@
 // The methods whose rows run on the row runner's threads give the same
 // bytes and row steps with 1, 2 and 8 threads: the tone and colour methods,
-// hue/saturation, single hue, the patterns and the circular mosaic.
+// hue/saturation, single hue, the patterns, the circular mosaic, the glass
+// effect and the square pyramid.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "filters/art/glasseffect.h"
 #include "filters/mosaic/circlemosaic.h"
 #include "tests/engine/thread_equality.h"
 
@@ -45,6 +48,26 @@ const std::vector<MethodCase>& Cases() {
       for (const int squareness : {0, 4})
         list.push_back({"circular mosaic " + std::to_string(radius) + " " + std::to_string(squareness),
                         [=](CPmImage& i) { i.ApplyCircleMosaic(radius, squareness); }});
+    // Glass cells and pyramid blocks of bands that overlap by one or more
+    // rows, wider and longer than the smaller pictures, apexes inside and
+    // outside their blocks.
+    for (const auto& [w, l] : std::vector<std::pair<int, int>>{{1, 1}, {3, 2}, {4, 3}, {5, 4}, {10, 10}, {2, 7}}) {
+      const std::string size = " " + std::to_string(w) + " x " + std::to_string(l);
+      list.push_back({"glass triangles" + size, [=](CPmImage& i) { i.ApplyGlassTriangles(w, l); }});
+      list.push_back({"glass rhombi" + size, [=](CPmImage& i) { i.ApplyGlassDiamonds(w, l); }});
+      list.push_back({"glass hexagons" + size, [=](CPmImage& i) { i.ApplyGlassHexagons(w, l); }});
+    }
+    for (const auto& p : std::vector<std::array<int, 4>>{
+             {2, 2, 1, 1}, {4, 4, 2, 2}, {8, 6, 3, 5}, {6, 5, 0, 0}, {5, 7, 9, -2}, {40, 40, 20, 20}, {12, 3, 6, 1}})
+      list.push_back({"pyramid " + std::to_string(p[0]) + " " + std::to_string(p[1]) + " " + std::to_string(p[2]) +
+                          " " + std::to_string(p[3]),
+                      [=](CPmImage& i) { i.ApplyPyramid(p[0], p[1], p[2], p[3]); }});
+    list.push_back({"pyramid preview", [](CPmImage& i) {
+                      PyramidPreview(i.basePixels, i.overPixels, i.width, i.height, 6, 4, 2, 3);
+                    }});
+    list.push_back({"glass preview", [](CPmImage& i) {
+                      GlassPreview(i.basePixels, i.overPixels, i.width, i.height, GlassShape::kHexagons, 4, 3);
+                    }});
     // The preview's routine, over the first bytes of the base plane as a
     // packed buffer of the image's size, into the over plane.
     list.push_back({"circular mosaic preview",
