@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/pmimage.h"
+#include "platform/core/rowrunner.h"
 
 constexpr int kWidth = 4000;
 constexpr int kHeight = 3000;
@@ -27,6 +28,16 @@ struct BenchImage {
       }
     }
   }
+};
+
+// The row runner's thread count while a benchmark runs: 1 for one core, 0
+// for every core (the benchmarks' argument "threads"); all cores again after.
+class BenchThreads {
+ public:
+  explicit BenchThreads(long long count) { SetRowThreads(int(count)); }
+  ~BenchThreads() { SetRowThreads(0); }
+  BenchThreads(const BenchThreads&) = delete;
+  BenchThreads& operator=(const BenchThreads&) = delete;
 };
 
 // n random bytes, the same on every run.
