@@ -1,7 +1,7 @@
 // The methods whose rows run on the row runner's threads give the same
 // bytes and row steps with 1, 2 and 8 threads: the tone and colour methods,
 // hue/saturation, single hue, the patterns, the circular mosaic, the glass
-// effect and the square pyramid.
+// effect, the square pyramid and the sketch looks.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -12,6 +12,7 @@
 
 #include "filters/art/glasseffect.h"
 #include "filters/mosaic/circlemosaic.h"
+#include "filters/sketch/sketchlooks.h"
 #include "tests/engine/thread_equality.h"
 
 namespace {
@@ -68,6 +69,24 @@ const std::vector<MethodCase>& Cases() {
     list.push_back({"glass preview", [](CPmImage& i) {
                       GlassPreview(i.basePixels, i.overPixels, i.width, i.height, GlassShape::kHexagons, 4, 3);
                     }});
+    // The sketch looks' plane steps, alone and in the looks' pipelines.
+    list.push_back({"compose through the inverted current plane", [](CPmImage& i) {
+                      if (!i.pixels) return;
+                      i.CopyCurrentToMask();
+                      i.InvertMask();
+                      i.FillBase(255, 254, 253);
+                      i.Compose();
+                    }});
+    for (int mode = kTrace; mode <= kConte; ++mode)
+      list.push_back({"sketch look " + std::to_string(mode), [=](CPmImage& i) {
+                        SketchSettings s;
+                        s.direction = 0;
+                        s.sensitivity = 2;
+                        s.strength = 1;
+                        s.vagueness = 3;
+                        s.brightness = 40;
+                        ApplySketchLook(i, mode, s);
+                      }});
     // The preview's routine, over the first bytes of the base plane as a
     // packed buffer of the image's size, into the over plane.
     list.push_back({"circular mosaic preview",
