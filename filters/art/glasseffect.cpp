@@ -60,6 +60,33 @@ void GlassCells(GlassShape shape, int x0, int r0, int w, int l, std::vector<CPoi
   }
 }
 
+// A block face's values in ascending order, held as counts of each value
+// and read from the smallest up: the sorted list without sorting it.
+class AscendingValues {
+ public:
+  void Clear() { std::fill(std::begin(count_), std::end(count_), 0); }
+  void Add(BYTE v, int times = 1) { count_[v] += times; }
+  // Ready to read from the smallest value.
+  void Rewind() {
+    value_ = 0;
+    left_ = count_[0];
+  }
+  // The next value; 255 once the list is used up.
+  BYTE Next() {
+    while (left_ == 0) {
+      if (value_ == 255) return 255;
+      left_ = count_[++value_];
+    }
+    --left_;
+    return BYTE(value_);
+  }
+
+ private:
+  int count_[256] = {};
+  int value_ = 0;
+  int left_ = 0;
+};
+
 // Bands of cells overlap: a pixel written by several bands keeps the value
 // of the last. Bands run in chunks on the row runner's threads, each chunk
 // in order; so that the pixel still ends with the last band's value, a
@@ -196,7 +223,9 @@ void LayPyramid(const CellPlane& plane, int a, int b, int c, int d, const std::f
   RunRows(
       0, bandCount,
       [&](int firstBand, int lastBand, const RowHook& beforeBand) {
-        std::vector<BYTE> face[4][3];
+        // Each face holds its gathered values and, up to the block's size,
+        // 255s.
+        AscendingValues face[4][3];
         std::vector<BYTE> mask(size);
         std::vector<int> t;
         // The blocks of band j on row y: every face's pixels in the plane.
@@ -217,7 +246,7 @@ void LayPyramid(const CellPlane& plane, int a, int b, int c, int d, const std::f
           for (int K = firstBlock(D); K < plane.width; K += a) {
             const auto faces = facesOf(K, D);
             for (auto& f : face)
-              for (auto& ch : f) ch.assign(size, 255);
+              for (auto& ch : f) ch.Clear();
             std::fill(mask.begin(), mask.end(), BYTE(0));
             const int rowFirst = std::max(D, 0), rowLast = std::min(D + b - 1, plane.height - 1);
             const int colFirst = std::max(K, 0), colLast = std::min(K + a - 1, plane.width - 1);
@@ -234,19 +263,19 @@ void LayPyramid(const CellPlane& plane, int a, int b, int c, int d, const std::f
                 if (!m) continue;
                 const int f = m & 1 ? 0 : m & 2 ? 1 : m & 4 ? 2 : 3;
                 const BYTE* p = plane.SourceAt(x, y);
-                for (int ch = 0; ch < 3; ++ch) face[f][ch][std::size_t(count[f])] = p[ch];
+                for (int ch = 0; ch < 3; ++ch) face[f][ch].Add(p[ch]);
                 ++count[f];
               }
-            for (auto& f : face)
-              for (auto& ch : f) SortAscending(ch.data(), int(size));
-            std::fill(count, count + 4, 0);
+            for (int f = 0; f < 4; ++f)
+              for (auto& ch : face[f]) {
+                ch.Add(255, int(size) - count[f]);
+                ch.Rewind();
+              }
             const BYTE* taken = nullptr;
             auto write = [&](int f, int x, int y) {
-              if (!(taken && taken[x])) {
-                BYTE* out = plane.TargetAt(x, y);
-                for (int ch = 0; ch < 3; ++ch) out[ch] = face[f][ch][std::size_t(count[f])];
-              }
-              ++count[f];
+              BYTE value[3];
+              for (int ch = 0; ch < 3; ++ch) value[ch] = face[f][ch].Next();
+              if (!(taken && taken[x])) std::copy(value, value + 3, plane.TargetAt(x, y));
             };
             // The lower faces from the bottom row up, the upper ones from
             // the top row down: the darkest values along the block's outer
