@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -60,31 +61,23 @@ void GlassCells(GlassShape shape, int x0, int r0, int w, int l, std::vector<CPoi
   }
 }
 
-// A block face's values in ascending order, held as counts of each value
-// and read from the smallest up: the sorted list without sorting it.
+// A block face's values counted as they are gathered, then laid out in
+// ascending order: the sorted list without a pass that fills it first.
 class AscendingValues {
  public:
   void Clear() { std::fill(std::begin(count_), std::end(count_), 0); }
   void Add(BYTE v, int times = 1) { count_[v] += times; }
-  // Ready to read from the smallest value.
-  void Rewind() {
-    value_ = 0;
-    left_ = count_[0];
-  }
-  // The next value; 255 once the list is used up.
-  BYTE Next() {
-    while (left_ == 0) {
-      if (value_ == 255) return 255;
-      left_ = count_[++value_];
-    }
-    --left_;
-    return BYTE(value_);
+  // The sorted values, as many as were added.
+  const BYTE* Sorted() {
+    sorted_.resize(std::size_t(std::accumulate(std::begin(count_), std::end(count_), 0)));
+    BYTE* out = sorted_.data();
+    for (int v = 0; v < 256; ++v) out = std::fill_n(out, count_[v], BYTE(v));
+    return sorted_.data();
   }
 
  private:
   int count_[256] = {};
-  int value_ = 0;
-  int left_ = 0;
+  std::vector<BYTE> sorted_;
 };
 
 // Bands of cells overlap: a pixel written by several bands keeps the value
@@ -266,16 +259,20 @@ void LayPyramid(const CellPlane& plane, int a, int b, int c, int d, const std::f
                 for (int ch = 0; ch < 3; ++ch) face[f][ch].Add(p[ch]);
                 ++count[f];
               }
+            const BYTE* sorted[4][3];
             for (int f = 0; f < 4; ++f)
-              for (auto& ch : face[f]) {
-                ch.Add(255, int(size) - count[f]);
-                ch.Rewind();
+              for (int ch = 0; ch < 3; ++ch) {
+                face[f][ch].Add(255, int(size) - count[f]);
+                sorted[f][ch] = face[f][ch].Sorted();
               }
+            std::fill(count, count + 4, 0);
             const BYTE* taken = nullptr;
             auto write = [&](int f, int x, int y) {
-              BYTE value[3];
-              for (int ch = 0; ch < 3; ++ch) value[ch] = face[f][ch].Next();
-              if (!(taken && taken[x])) std::copy(value, value + 3, plane.TargetAt(x, y));
+              if (!(taken && taken[x])) {
+                BYTE* out = plane.TargetAt(x, y);
+                for (int ch = 0; ch < 3; ++ch) out[ch] = sorted[f][ch][count[f]];
+              }
+              ++count[f];
             };
             // The lower faces from the bottom row up, the upper ones from
             // the top row down: the darkest values along the block's outer
