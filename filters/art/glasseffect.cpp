@@ -114,6 +114,61 @@ class LaterCover {
   std::vector<BYTE> cover_;
 };
 
+// A band's scratch memory, used cell after cell.
+struct GlassScratch {
+  std::vector<BYTE> channel[3];
+  std::vector<BYTE> mask;
+  std::vector<CPoint> cellA, cellB;
+  std::vector<int> t;
+};
+
+// The cells of the band at origin row r0, in order; pixels marked in later
+// are left alone. Everything by value: the writes through the plane's bytes
+// would otherwise make the compiler reload each of them after every store.
+void LayGlassBand(const CellPlane plane, const GlassShape shape, const int w, const int l, const GlassRows rows,
+                  const int r0, const LaterCover& later, GlassScratch& scratch) {
+  for (int x0 = 0; x0 < w + plane.width; x0 += w) {
+    // Gather: the pixel, else its point, column or row reflection
+    // about the origin, the first that lies in the plane.
+    int k = 0;
+    for (int y = r0 + rows.gatherFrom; y <= r0 + rows.gatherTo; ++y) {
+      for (int x = x0 - w; x < x0 + w; ++x, ++k) {
+        const CPoint candidates[4] = {{x, y}, {2 * x0 - x, 2 * r0 - y}, {2 * x0 - x, y}, {x, 2 * r0 - y}};
+        // When neither the pixel nor a reflection lies in the plane
+        // (a cell wider or longer than the picture on both sides of
+        // its origin), the nearest pixel of the plane stands in.
+        CPoint from(std::clamp(x, 0, plane.width - 1), std::clamp(y, 0, plane.height - 1));
+        for (const CPoint& c : candidates)
+          if (Inside(plane, c.x, c.y)) {
+            from = c;
+            break;
+          }
+        const BYTE* p = plane.SourceAt(from.x, from.y);
+        for (int ch = 0; ch < 3; ++ch) scratch.channel[ch][std::size_t(k)] = p[ch];
+      }
+    }
+    for (auto& c : scratch.channel) SortAscending(c.data(), rows.values);
+    GlassCells(shape, x0, r0, w, l, scratch.cellA, scratch.cellB);
+    // Fill: A ascending, B descending, by the raster index.
+    for (int y = r0; y < r0 + rows.filledRows; ++y) {
+      if (y < 0 || y >= plane.height) continue;
+      const BYTE* taken = later.Row(y);
+      std::fill(scratch.mask.begin(), scratch.mask.end(), BYTE(0));
+      MarkPolygonRow(scratch.cellA, y, x0 - w, x0 + w - 1, 1, scratch.mask.data(), scratch.t);
+      MarkPolygonRow(scratch.cellB, y, x0 - w, x0 + w - 1, 2, scratch.mask.data(), scratch.t);
+      const int rowBase = (y - r0) * 2 * w;
+      for (int x = std::max(x0 - w, 0); x < std::min(x0 + w, plane.width); ++x) {
+        const BYTE m = scratch.mask[std::size_t(x - (x0 - w))];
+        if (!m || (taken && taken[x])) continue;
+        const int index = rowBase + (x - (x0 - w));
+        const std::size_t e = std::size_t((m & 1) ? index : rows.values - 1 - index);
+        BYTE* out = plane.TargetAt(x, y);
+        for (int ch = 0; ch < 3; ++ch) out[ch] = scratch.channel[ch][e];
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void LayGlass(const CellPlane& plane, GlassShape shape, int w, int l, const std::function<void()>& band) {
@@ -141,58 +196,18 @@ void LayGlass(const CellPlane& plane, GlassShape shape, int w, int l, const std:
   RunRows(
       0, bandCount,
       [&](int firstBand, int lastBand, const RowHook& beforeBand) {
+        GlassScratch scratch;
         // Every entry is written for every cell (see the gather).
-        std::vector<BYTE> channel[3];
-        for (auto& c : channel) c.assign(std::size_t(rows.values), 0);
-        std::vector<BYTE> mask(std::size_t(2 * w));
-        std::vector<CPoint> cellA, cellB;
-        std::vector<int> t;
+        for (auto& c : scratch.channel) c.assign(std::size_t(rows.values), 0);
+        scratch.mask.assign(std::size_t(2 * w), 0);
         const LaterCover later(lastBand, bandCount, std::max(origin(lastBand), 0),
                                std::min(origin(lastBand - 1) + rows.filledRows - 1, plane.height - 1), plane.width,
-                               rowsOf, [&](int j, int y, BYTE* row) { markRow(j, y, row, mask, cellA, cellB, t); });
+                               rowsOf, [&](int j, int y, BYTE* row) {
+                                 markRow(j, y, row, scratch.mask, scratch.cellA, scratch.cellB, scratch.t);
+                               });
         for (int i = firstBand; i < lastBand; ++i) {
           beforeBand(i);
-          const int r0 = origin(i);
-          for (int x0 = 0; x0 < w + plane.width; x0 += w) {
-            // Gather: the pixel, else its point, column or row reflection
-            // about the origin, the first that lies in the plane.
-            int k = 0;
-            for (int y = r0 + rows.gatherFrom; y <= r0 + rows.gatherTo; ++y) {
-              for (int x = x0 - w; x < x0 + w; ++x, ++k) {
-                const CPoint candidates[4] = {{x, y}, {2 * x0 - x, 2 * r0 - y}, {2 * x0 - x, y}, {x, 2 * r0 - y}};
-                // When neither the pixel nor a reflection lies in the plane
-                // (a cell wider or longer than the picture on both sides of
-                // its origin), the nearest pixel of the plane stands in.
-                CPoint from(std::clamp(x, 0, plane.width - 1), std::clamp(y, 0, plane.height - 1));
-                for (const CPoint& c : candidates)
-                  if (Inside(plane, c.x, c.y)) {
-                    from = c;
-                    break;
-                  }
-                const BYTE* p = plane.SourceAt(from.x, from.y);
-                for (int ch = 0; ch < 3; ++ch) channel[ch][std::size_t(k)] = p[ch];
-              }
-            }
-            for (auto& c : channel) SortAscending(c.data(), rows.values);
-            GlassCells(shape, x0, r0, w, l, cellA, cellB);
-            // Fill: A ascending, B descending, by the raster index.
-            for (int y = r0; y < r0 + rows.filledRows; ++y) {
-              if (y < 0 || y >= plane.height) continue;
-              const BYTE* taken = later.Row(y);
-              std::fill(mask.begin(), mask.end(), BYTE(0));
-              MarkPolygonRow(cellA, y, x0 - w, x0 + w - 1, 1, mask.data(), t);
-              MarkPolygonRow(cellB, y, x0 - w, x0 + w - 1, 2, mask.data(), t);
-              const int rowBase = (y - r0) * 2 * w;
-              for (int x = std::max(x0 - w, 0); x < std::min(x0 + w, plane.width); ++x) {
-                const BYTE m = mask[std::size_t(x - (x0 - w))];
-                if (!m || (taken && taken[x])) continue;
-                const int index = rowBase + (x - (x0 - w));
-                const std::size_t e = std::size_t((m & 1) ? index : rows.values - 1 - index);
-                BYTE* out = plane.TargetAt(x, y);
-                for (int ch = 0; ch < 3; ++ch) out[ch] = channel[ch][e];
-              }
-            }
-          }
+          LayGlassBand(plane, shape, w, l, rows, origin(i), later, scratch);
         }
       },
       band ? RowHook([&](int) { band(); }) : RowHook());
