@@ -30,6 +30,16 @@ struct BenchImage {
   }
 };
 
+// The row runner's thread count while a benchmark runs: 1 for one core, 0
+// for every core (the benchmarks' argument "threads"); all cores again after.
+class BenchThreads {
+ public:
+  explicit BenchThreads(long long count) { SetRowThreads(int(count)); }
+  ~BenchThreads() { SetRowThreads(0); }
+  BenchThreads(const BenchThreads&) = delete;
+  BenchThreads& operator=(const BenchThreads&) = delete;
+};
+
 // n random bytes, the same on every run.
 inline std::vector<BYTE> RandomBytes(std::size_t n) {
   std::mt19937 rng(7);

@@ -17,16 +17,10 @@ namespace {
 constexpr int kRegionWidth = 320;
 constexpr int kRegionHeight = 240;
 
-class Threads {
- public:
-  explicit Threads(const benchmark::State& state) { SetRowThreads(int(state.range(0))); }
-  ~Threads() { SetRowThreads(0); }
-};
-
 // The shared photo-sized image: its base plane is the picture, as after Backup.
 void Run(benchmark::State& state, const std::function<void(CPmImage&)>& method) {
   CPmImage& image = Image().image;
-  Threads threads(state);
+  const BenchThreads threads(state.range(0));
   for (auto _ : state) method(image);
   state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
 }

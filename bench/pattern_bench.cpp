@@ -1,10 +1,11 @@
 // The polygon mosaics, the patterns, the glass effect and the pyramid on a 4000 x 3000 image at their dialogs' start
-// values, one core.
+// values; the glass effect and the pyramid on one core (threads 1) and on every core (0).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <random>
 
+#include "bench/bench_image.h"
 #include "engine/pmimage.h"
 #include "filters/mosaic/polygonmosaic.h"
 
@@ -77,18 +78,20 @@ BENCHMARK_CAPTURE(BM_Pattern, patternedHoneycomb, 6)->Unit(benchmark::kMilliseco
 // The glass effect at 10 x 10 and the pyramid at blocks of 40 x 40, apex 20, 20.
 void BM_Glass(benchmark::State& state, void (CPmImage::*method)(int, int)) {
   CPmImage& image = PatternImage();
+  const BenchThreads threads(state.range(0));
   for (auto _ : state) (image.*method)(10, 10);
   state.SetItemsProcessed(state.iterations() * kPatternWidth * kPatternHeight);
 }
-BENCHMARK_CAPTURE(BM_Glass, triangles, &CPmImage::ApplyGlassTriangles)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Glass, rhombi, &CPmImage::ApplyGlassDiamonds)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Glass, hexagons, &CPmImage::ApplyGlassHexagons)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Glass, triangles, &CPmImage::ApplyGlassTriangles)->ArgName("threads")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Glass, rhombi, &CPmImage::ApplyGlassDiamonds)->ArgName("threads")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Glass, hexagons, &CPmImage::ApplyGlassHexagons)->ArgName("threads")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_Pyramid(benchmark::State& state) {
   CPmImage& image = PatternImage();
+  const BenchThreads threads(state.range(0));
   for (auto _ : state) image.ApplyPyramid(40, 40, 20, 20);
   state.SetItemsProcessed(state.iterations() * kPatternWidth * kPatternHeight);
 }
-BENCHMARK(BM_Pyramid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pyramid)->ArgName("threads")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

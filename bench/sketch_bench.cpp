@@ -78,9 +78,11 @@ std::array<int, 5> StartPositions(int mode) {
   return p;
 }
 
-// Each look from the picture (the pipelines back up and free themselves).
+// Each look from the picture (the pipelines back up and free themselves), on
+// one core (threads 1) and on every core (0).
 void BM_SketchLook(benchmark::State& state) {
   const int mode = int(state.range(0));
+  const BenchThreads threads(state.range(1));
   Photo photo;
   photo.image.FreeBase();
   const std::vector<BYTE> picture(photo.image.pixels, photo.image.pixels + photo.image.PlaneSize());
@@ -93,7 +95,11 @@ void BM_SketchLook(benchmark::State& state) {
   }
   state.SetLabel(sketch::FindSketchMode(mode)->title);
 }
-BENCHMARK(BM_SketchLook)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SketchLook)
+    ->ArgNames({"mode", "threads"})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 9, 1), {1, 0}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Outline(benchmark::State& s) { Run(s, [](CPmImage& i) { ApplyOutlineKernel(i, 0, 3, 2); }); }
 BENCHMARK(BM_Outline)->Unit(benchmark::kMillisecond);

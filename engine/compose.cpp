@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/pixelmap.h"
 #include "engine/planes.h"
 #include "engine/pmimage.h"
 #include "platform/core/memory.h"
 #include "platform/core/progress.h"
+#include "platform/core/rowrunner.h"
 
 namespace {
 // base * (255 - m) + over * m, divided by 255 and truncated. The sum is at
@@ -86,12 +88,18 @@ void CPmImage::Compose() {
   if (!pixels) pixels = NewPlane();
   const int count = PixelRowBytes(width);
   // One pass, each row's progress tick before its work; the padding of the
-  // current plane is never written.
-  for (int r = 0; r < height; ++r) {
-    ProgressTick();
-    ComposeRow(PlaneRow(basePixels, width, r), PlaneRow(overPixels, width, r), PlaneRow(maskPixels, width, r),
-               PlaneRow(pixels, width, r), count);
-  }
+  // current plane is never written. Each row reads only the three input
+  // planes' rows, so the rows run on every core.
+  RunRows(
+      0, height,
+      [&](int first, int last, const RowHook& beforeRow) {
+        for (int r = first; r < last; ++r) {
+          beforeRow(r);
+          ComposeRow(PlaneRow(basePixels, width, r), PlaneRow(overPixels, width, r),
+                     PlaneRow(maskPixels, width, r), PlaneRow(pixels, width, r), count);
+        }
+      },
+      [](int) { ProgressTick(); });
 }
 
 void CPmImage::FillMask(BYTE value) {
@@ -225,9 +233,9 @@ void CPmImage::AddMaskRegion(CRgn* region) {
 void CPmImage::InvertMask() {
   if (!maskPixels) return;
   const int count = PixelRowBytes(width);
-  for (int r = 0; r < height; ++r) {
+  ForEachRowOnAllCores(height, RowSteps::kNone, [&](int r) {
     BYTE* p = PlaneRow(maskPixels, width, r);
     for (int i = 0; i < count; ++i) p[i] = BYTE(255 - p[i]);
-  }
+  });
   maskChanged = 1;
 }

@@ -1,10 +1,12 @@
 #include "engine/pmimage.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/planes.h"
 #include "platform/core/file.h"
 #include "platform/core/memory.h"
+#include "platform/core/rowrunner.h"
 
 namespace {
 // The plane cache hands the freed plane to the next plane of its size.
@@ -13,10 +15,22 @@ void FreePlane(BYTE*& plane) {
   plane = nullptr;
 }
 
+// A photo's plane is copied in blocks on the row runner's threads: one
+// thread does not reach the memory's bandwidth, nor touches the pages of
+// a fresh plane as fast.
+void CopyBytes(BYTE* target, const BYTE* source, std::size_t size) {
+  constexpr std::size_t kBlock = std::size_t(1) << 20;
+  const int blocks = int((size + kBlock - 1) / kBlock);
+  RunRows(0, blocks, [&](int first, int last, const RowHook&) {
+    const std::size_t begin = std::size_t(first) * kBlock;
+    std::memcpy(target + begin, source + begin, std::min(std::size_t(last) * kBlock, size) - begin);
+  });
+}
+
 // Every byte is copied, so the new plane needs no zero fill first.
 BYTE* CopyPlane(const BYTE* source, std::size_t size) {
   BYTE* plane = AllocatePlane(size, false);
-  std::memcpy(plane, source, size);
+  CopyBytes(plane, source, size);
   return plane;
 }
 }  // namespace
@@ -93,14 +107,18 @@ void CPmImage::CopyOverToCurrent() {
 void CPmImage::CopyBaseToOver() {
   if (!basePixels) return;
   if (!overPixels) overPixels = NewPlane();
-  std::memcpy(overPixels, basePixels, PlaneSize());
+  CopyBytes(overPixels, basePixels, PlaneSize());
 }
 
 void CPmImage::FillBase(BYTE blue, BYTE green, BYTE red) {
   if (!pixels) return;
   FreePlane(basePixels);
   basePixels = NewPlane();
-  FillPixels(basePixels, width, height, blue, green, red);
+  // Rows run on every core; each band fills its own rows.
+  const std::size_t stride = std::size_t(Stride());
+  RunRows(0, height, [&](int first, int last, const RowHook&) {
+    FillPixels(basePixels + std::size_t(first) * stride, width, last - first, blue, green, red);
+  });
 }
 
 void CPmImage::FreeBase() { FreePlane(basePixels); }

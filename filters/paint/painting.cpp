@@ -30,25 +30,32 @@ inline const BYTE* BorderCell(const PixelRows<const BYTE>& in, int x, int y, int
 void RankBySorting(const PixelRows<const BYTE>& in, const PixelRows<BYTE>& out, int r, int rank,
                    const std::function<void()>& rowStep) {
   const std::size_t n = std::size_t(2 * r + 1) * std::size_t(2 * r + 1);
-  std::array<std::vector<BYTE>, 3> values;
-  for (std::vector<BYTE>& v : values) v.assign(n, 0);
-  for (int y = 0; y < in.height; ++y) {
-    if (rowStep) rowStep();
-    for (int x = 0; x < in.width; ++x) {
-      std::size_t k = 0;
-      for (int dy = -r; dy <= r; ++dy)
-        for (int dx = -r; dx <= r; ++dx, ++k) {
-          const BYTE* p = BorderCell(in, x, y, dx, dy);
-          for (int c = 0; c < 3; ++c) values[std::size_t(c)][k] = p[c];
+  RunRows(
+      0, in.height,
+      [&](int first, int last, const RowHook& beforeRow) {
+        std::array<std::vector<BYTE>, 3> values;
+        for (std::vector<BYTE>& v : values) v.assign(n, 0);
+        for (int y = first; y < last; ++y) {
+          beforeRow(y);
+          for (int x = 0; x < in.width; ++x) {
+            std::size_t k = 0;
+            for (int dy = -r; dy <= r; ++dy)
+              for (int dx = -r; dx <= r; ++dx, ++k) {
+                const BYTE* p = BorderCell(in, x, y, dx, dy);
+                for (int c = 0; c < 3; ++c) values[std::size_t(c)][k] = p[c];
+              }
+            BYTE* d = out.Pixel(x, y);
+            for (int c = 0; c < 3; ++c) {
+              std::vector<BYTE>& v = values[std::size_t(c)];
+              std::nth_element(v.begin(), v.begin() + rank, v.end());
+              d[c] = v[std::size_t(rank)];
+            }
+          }
         }
-      BYTE* d = out.Pixel(x, y);
-      for (int c = 0; c < 3; ++c) {
-        std::vector<BYTE>& v = values[std::size_t(c)];
-        std::nth_element(v.begin(), v.begin() + rank, v.end());
-        d[c] = v[std::size_t(rank)];
-      }
-    }
-  }
+      },
+      [&](int) {
+        if (rowStep) rowStep();
+      });
 }
 
 // Window counts of one row's run from left to right, one channel at a

@@ -1,11 +1,14 @@
 // The glass effect and the square pyramid: uniform pictures stay uniform,
 // the smallest pictures and cells larger than the picture read nothing
-// outside it, progress per band, and the sort against the image's own.
+// outside it, progress per band, the sort against the image's own, and
+// the pyramid against its plain form.
 #include "filters/art/glasseffect.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <string>
 #include <random>
 #include <vector>
 
@@ -117,3 +120,82 @@ TEST(GlassEffect, TrianglesLayAnAscendingRampInCellA) {
 }
 
 }  // namespace
+
+namespace {
+
+// The square pyramid as plainly as it can be said: each block's faces
+// gathered into lists of the block's size padded with 255, sorted, and
+// laid back one list entry after another, bands and blocks in order.
+void ReferencePyramid(const CellPlane& plane, int a, int b, int c, int d) {
+  const std::size_t size = std::size_t(a) * std::size_t(b);
+  std::vector<int> t;
+  for (int D = -b; D < plane.height; D += b / 2) {
+    const int parity = (D / -(b / 2)) % 2;
+    for (int K = (a / 2) * parity - a; K < plane.width; K += a) {
+      const CPoint bottom(K + a / 2, D), right(K + a, D + b / 2), top(K + a / 2, D + b), left(K, D + b / 2);
+      const CPoint apex(K + c, D + d);
+      const std::array<std::array<CPoint, 3>, 4> faces = {
+          {{bottom, right, apex}, {left, bottom, apex}, {right, top, apex}, {top, left, apex}}};
+      const int rowFirst = std::max(D, 0), rowLast = std::min(D + b - 1, plane.height - 1);
+      const int colFirst = std::max(K, 0), colLast = std::min(K + a - 1, plane.width - 1);
+      if (colFirst > colLast) continue;
+      std::vector<BYTE> mask(size, 0);
+      for (int y = rowFirst; y <= rowLast; ++y)
+        for (int f = 0; f < 4; ++f)
+          MarkPolygonRow(faces[std::size_t(f)], y, K, K + a - 1, BYTE(1 << f), &mask[std::size_t(y - D) * a], t);
+      auto maskAt = [&](int x, int y) { return mask[std::size_t(y - D) * a + std::size_t(x - K)]; };
+      std::vector<BYTE> face[4][3];
+      for (auto& f : face)
+        for (auto& ch : f) ch.assign(size, 255);
+      std::size_t count[4] = {0, 0, 0, 0};
+      for (int y = rowFirst; y <= rowLast; ++y)
+        for (int x = colFirst; x <= colLast; ++x) {
+          const BYTE m = maskAt(x, y);
+          if (!m) continue;
+          const int f = m & 1 ? 0 : m & 2 ? 1 : m & 4 ? 2 : 3;
+          for (int ch = 0; ch < 3; ++ch) face[f][ch][count[f]] = plane.SourceAt(x, y)[ch];
+          ++count[f];
+        }
+      for (auto& f : face)
+        for (auto& ch : f) std::sort(ch.begin(), ch.end());
+      std::fill(count, count + 4, 0);
+      auto write = [&](int f, int x, int y) {
+        for (int ch = 0; ch < 3; ++ch) plane.TargetAt(x, y)[ch] = face[f][ch][count[f]];
+        ++count[f];
+      };
+      for (int y = rowFirst; y <= rowLast; ++y)
+        for (int x = colFirst; x <= colLast; ++x) {
+          if (maskAt(x, y) & 1) write(0, x, y);
+          else if (maskAt(x, y) & 2) write(1, x, y);
+        }
+      for (int y = rowLast; y >= rowFirst; --y)
+        for (int x = colFirst; x <= colLast; ++x) {
+          if (maskAt(x, y) & 4) write(2, x, y);
+          else if (maskAt(x, y) & 8) write(3, x, y);
+        }
+    }
+  }
+}
+
+}  // namespace
+
+TEST(Pyramid, GivesTheBytesOfThePlainForm) {
+  struct Case {
+    int width, height, a, b, c, d;
+  };
+  const Case cases[] = {{37, 29, 8, 6, 3, 5},   {40, 40, 40, 40, 20, 20}, {61, 47, 12, 9, 11, 0},
+                        {23, 31, 5, 7, 9, -2},  {9, 5, 2, 2, 1, 1},       {50, 20, 6, 5, 0, 0},
+                        {3, 70, 16, 16, 8, 8}};
+  std::mt19937 rng(4);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::to_string(k.width) + " x " + std::to_string(k.height) + ", block " + std::to_string(k.a) +
+                 " x " + std::to_string(k.b));
+    const std::size_t bytes = std::size_t(3 * k.width) * std::size_t(k.height);
+    std::vector<BYTE> in(bytes), out(bytes), expected(bytes);
+    for (BYTE& v : in) v = BYTE(rng());
+    for (std::size_t i = 0; i < bytes; ++i) out[i] = expected[i] = BYTE(rng());
+    ReferencePyramid({in.data(), expected.data(), k.width, k.height, 3 * k.width}, k.a, k.b, k.c, k.d);
+    LayPyramid({in.data(), out.data(), k.width, k.height, 3 * k.width}, k.a, k.b, k.c, k.d, nullptr);
+    EXPECT_EQ(out, expected);
+  }
+}

@@ -332,6 +332,14 @@ TEST(Painting, OneRowStepPerRowAndRunsTwiceAlike) {
 TEST(PaintThreads, EveryThreadCountGivesTheOneThreadBytesAndSteps) {
   threads::ExpectSameWithEveryThreadCount("oil paint", [](CPmImage& i) { i.ApplyOilPainting(2, 10); });
   threads::ExpectSameWithEveryThreadCount("painting", [](CPmImage& i) { i.ApplyPainting(3, 24); });
+  // Windows wider or longer than most of the pictures: ranked by sorting.
+  threads::ExpectSameWithEveryThreadCount("painting, large window", [](CPmImage& i) { i.ApplyPainting(20, 900); });
+  threads::ExpectSameWithEveryThreadCount("washi", [](CPmImage& i) {
+    i.Backup();
+    i.ApplySprayUniform(3);
+    i.Backup();
+    i.ApplyPainting(2, 12);
+  });
 }
 
 // ---- washi ------------------------------------------------------------------------

@@ -1,18 +1,22 @@
 // The methods whose rows run on the row runner's threads give the same
 // bytes and row steps with 1, 2 and 8 threads: the tone and colour methods,
-// hue/saturation, single hue, the patterns, the circular mosaic and the
-// random filters (sprays, sand art, haze, dull, pearl, soft glow, the
-// full-area noises, the piles).
+// hue/saturation, single hue, the patterns, the circular mosaic, the glass
+// effect, the square pyramid, the sketch looks and the random filters
+// (sprays, sand art, haze, dull, pearl, soft glow, the full-area noises,
+// the piles).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "filters/art/glasseffect.h"
 #include "filters/art/spray.h"
 #include "filters/blur/noise.h"
 #include "filters/mosaic/circlemosaic.h"
+#include "filters/sketch/sketchlooks.h"
 #include "tests/engine/thread_equality.h"
 
 namespace {
@@ -49,6 +53,44 @@ const std::vector<MethodCase>& Cases() {
       for (const int squareness : {0, 4})
         list.push_back({"circular mosaic " + std::to_string(radius) + " " + std::to_string(squareness),
                         [=](CPmImage& i) { i.ApplyCircleMosaic(radius, squareness); }});
+    // Glass cells and pyramid blocks of bands that overlap by one or more
+    // rows, wider and longer than the smaller pictures, apexes inside and
+    // outside their blocks.
+    for (const auto& [w, l] : std::vector<std::pair<int, int>>{{1, 1}, {3, 2}, {4, 3}, {5, 4}, {10, 10}, {2, 7}}) {
+      const std::string size = " " + std::to_string(w) + " x " + std::to_string(l);
+      list.push_back({"glass triangles" + size, [=](CPmImage& i) { i.ApplyGlassTriangles(w, l); }});
+      list.push_back({"glass rhombi" + size, [=](CPmImage& i) { i.ApplyGlassDiamonds(w, l); }});
+      list.push_back({"glass hexagons" + size, [=](CPmImage& i) { i.ApplyGlassHexagons(w, l); }});
+    }
+    for (const auto& p : std::vector<std::array<int, 4>>{
+             {2, 2, 1, 1}, {4, 4, 2, 2}, {8, 6, 3, 5}, {6, 5, 0, 0}, {5, 7, 9, -2}, {40, 40, 20, 20}, {12, 3, 6, 1}})
+      list.push_back({"pyramid " + std::to_string(p[0]) + " " + std::to_string(p[1]) + " " + std::to_string(p[2]) +
+                          " " + std::to_string(p[3]),
+                      [=](CPmImage& i) { i.ApplyPyramid(p[0], p[1], p[2], p[3]); }});
+    list.push_back({"pyramid preview", [](CPmImage& i) {
+                      PyramidPreview(i.basePixels, i.overPixels, i.width, i.height, 6, 4, 2, 3);
+                    }});
+    list.push_back({"glass preview", [](CPmImage& i) {
+                      GlassPreview(i.basePixels, i.overPixels, i.width, i.height, GlassShape::kHexagons, 4, 3);
+                    }});
+    // The sketch looks' plane steps, alone and in the looks' pipelines.
+    list.push_back({"compose through the inverted current plane", [](CPmImage& i) {
+                      if (!i.pixels) return;
+                      i.CopyCurrentToMask();
+                      i.InvertMask();
+                      i.FillBase(255, 254, 253);
+                      i.Compose();
+                    }});
+    for (int mode = kTrace; mode <= kConte; ++mode)
+      list.push_back({"sketch look " + std::to_string(mode), [=](CPmImage& i) {
+                        SketchSettings s;
+                        s.direction = 0;
+                        s.sensitivity = 2;
+                        s.strength = 1;
+                        s.vagueness = 3;
+                        s.brightness = 40;
+                        ApplySketchLook(i, mode, s);
+                      }});
     // The preview's routine, over the first bytes of the base plane as a
     // packed buffer of the image's size, into the over plane.
     list.push_back({"circular mosaic preview",
