@@ -1,6 +1,7 @@
 #include "platform/core/rowrunner.h"
 
 #include <algorithm>
+#include <climits>
 #include <atomic>
 #include <condition_variable>
 #include <exception>
@@ -49,7 +50,11 @@ class Pool {
   ~Pool() { Stop(); }
   int Size() const { return size_; }
 
-  void Run(Job& job, const RowHook& step) {
+  // Runs the job's bands on the workers while the calling thread makes the
+  // steps of the bands' rows as they finish, or, when alongside is set,
+  // runs alongside instead (it returns once the job's work is done, or
+  // throws).
+  void Run(Job& job, const RowHook& step, const std::function<void()>* alongside = nullptr) {
     {
       std::lock_guard lock(mutex_);
       job_ = &job;
@@ -57,7 +62,15 @@ class Pool {
     }
     wake_.notify_all();
     std::exception_ptr error;
-    int stepped = 0;  // bands whose rows have had their steps
+    if (alongside) {
+      try {
+        (*alongside)();
+      } catch (...) {
+        error = std::current_exception();
+      }
+      job.stop = true;
+    }
+    int stepped = alongside ? job.bandCount : 0;  // bands whose rows have had their steps
     while (stepped < job.bandCount) {
       int ready = stepped;
       {
@@ -159,7 +172,136 @@ int ResolvedThreads() {
   return std::max(1, int(std::thread::hardware_concurrency()));
 }
 
+// Takes the pool for one run (false when another run holds it, or the
+// system refuses the threads); the run gives it back when done.
+bool AcquirePool(int threads) {
+  bool expected = false;
+  if (!g_running.compare_exchange_strong(expected, true)) return false;
+  // The pool grows to the largest count asked for and is never shrunk:
+  // a smaller count leaves the extra threads asleep.
+  if (!g_pool || g_pool->Size() < threads) {
+    g_pool.reset();
+    try {
+      g_pool = std::make_unique<Pool>(threads);
+    } catch (const std::system_error&) {
+      g_running = false;
+      return false;
+    }
+  }
+  return true;
+}
+
+struct ReleasePool {
+  ~ReleasePool() { g_running = false; }
+};
+
+// A row's progress: the number of its columns done, on a cache line of
+// its own (neighbouring rows are written by different threads).
+struct alignas(64) RowProgress {
+  std::atomic<int> done{0};
+};
+
+// The shared state of one wavefront run.
+struct Wave {
+  int begin, end, columns, reach, block;
+  std::vector<RowProgress> rows;  // row begin + i at i
+  std::atomic<int> next;          // the next row to hand out
+  std::atomic<bool> abort{false};
+
+  Wave(int begin_, int end_, int columns_, int reach_, int block_)
+      : begin(begin_), end(end_), columns(columns_), reach(reach_), block(block_),
+        rows(std::size_t(end_ - begin_)), next(begin_) {}
+
+  std::atomic<int>& Done(int row) { return rows[std::size_t(row - begin)].done; }
+
+  // Waits until row has finished `need` columns; false when the run is
+  // being abandoned. Every value a row's counter takes is larger than the
+  // one before, so a wait never sleeps on a value that has already changed.
+  bool WaitFor(int row, int need) {
+    std::atomic<int>& done = Done(row);
+    int seen = done.load(std::memory_order_acquire);
+    while (seen < need) {
+      if (abort.load(std::memory_order_acquire)) return false;
+      done.wait(seen, std::memory_order_acquire);
+      seen = done.load(std::memory_order_acquire);
+    }
+    return !abort.load(std::memory_order_acquire);
+  }
+
+  // Stops the run: every waiting thread wakes and gives up.
+  void Abandon() {
+    abort.store(true, std::memory_order_release);
+    for (RowProgress& row : rows) {
+      row.done.store(INT_MAX, std::memory_order_release);
+      row.done.notify_all();
+    }
+  }
+
+  // One thread's share: rows in the order they are handed out.
+  void Work(const WaveWorker& worker) {
+    try {
+      const WaveBlock compute = worker();
+      for (;;) {
+        const int r = next.fetch_add(1);
+        if (r >= end || abort.load(std::memory_order_acquire)) return;
+        std::atomic<int>& done = Done(r);
+        for (int first = 0; first < columns; first += block) {
+          const int last = std::min(first + block, columns);
+          if (r > begin && !WaitFor(r - 1, std::min(last + reach, columns))) return;
+          compute(r, first, last);
+          done.store(last, std::memory_order_release);
+          done.notify_all();
+        }
+      }
+    } catch (...) {
+      Abandon();
+      throw;
+    }
+  }
+};
+
 }  // namespace
+
+void RunWavefront(int begin, int end, int columns, int reach, const WaveWorker& worker, const RowHook& step,
+                  int block) {
+  if (end <= begin) return;
+  const int threads = ResolvedThreads();
+  auto runHere = [&] {
+    const WaveBlock compute = worker();
+    for (int r = begin; r < end; ++r) {
+      if (step) step(r);
+      if (columns > 0) compute(r, 0, columns);
+    }
+  };
+  if (threads == 1 || end - begin == 1 || columns <= 0 || !AcquirePool(threads)) {
+    runHere();
+    return;
+  }
+  ReleasePool release;
+  Wave wave(begin, end, columns, std::max(reach, 0), std::max(block, 1));
+  const RowBand band = [&](int, int, const RowHook&) { wave.Work(worker); };
+  // The calling thread makes the steps as the rows finish.
+  const std::function<void()> alongside = [&] {
+    try {
+      for (int r = begin; r < end; ++r) {
+        if (!wave.WaitFor(r, columns)) return;
+        if (step) step(r);
+      }
+    } catch (...) {
+      wave.Abandon();
+      throw;
+    }
+  };
+  Job job;
+  job.band = &band;
+  job.begin = 0;
+  job.end = threads;
+  job.bandRows = 1;
+  job.bandCount = threads;
+  job.workers = threads;
+  job.done.assign(std::size_t(threads), 0);
+  g_pool->Run(job, {}, &alongside);
+}
 
 void SetRowThreads(int count) { g_threads = std::max(count, 0); }
 
@@ -172,26 +314,13 @@ void RunRows(int begin, int end, const RowBand& band, const RowHook& step, int m
   // A few bands per thread even out rows of unequal cost.
   const int bandRows = std::max({1, minBand, (rows + 4 * threads - 1) / (4 * threads)});
   auto runHere = [&] { band(begin, end, step ? step : NoHook()); };
-  bool expected = false;
-  if (threads == 1 || rows <= bandRows || !g_running.compare_exchange_strong(expected, true)) {
+  // When the pool is busy or the system refuses the threads, the rows are
+  // computed here.
+  if (threads == 1 || rows <= bandRows || !AcquirePool(threads)) {
     runHere();
     return;
   }
-  struct Release {
-    ~Release() { g_running = false; }
-  } release;
-  // The pool grows to the largest count asked for and is never shrunk:
-  // a smaller count leaves the extra threads asleep. When the system
-  // refuses the threads, the rows are computed here.
-  if (!g_pool || g_pool->Size() < threads) {
-    g_pool.reset();
-    try {
-      g_pool = std::make_unique<Pool>(threads);
-    } catch (const std::system_error&) {
-      runHere();
-      return;
-    }
-  }
+  ReleasePool release;
   Job job;
   job.band = &band;
   job.begin = begin;
