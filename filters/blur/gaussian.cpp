@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/rowrunner.h"
+
 namespace blur {
 namespace {
 
@@ -112,31 +114,42 @@ std::vector<double> GaussianWeights(double sigma) {
   return weights;
 }
 
+// Rows are independent: they run in bands on the row runner's threads.
 void GaussianRows(const BYTE* source, BYTE* target, int width, int height, std::ptrdiff_t stride,
                   const std::vector<double>& weights, void (*step)()) {
   if (width <= 0 || height <= 0) return;
   const int radius = int(weights.size() / 2);
   const std::vector<TapRange> ranges = TapRanges(width, weights);
   const std::size_t count = std::size_t(3) * std::size_t(width);
-  std::vector<double> x(count);
   // Pixels radius .. width - radius - 1 keep every tap.
   const int whole = std::max(width - 2 * radius, 0);
   const double wholeTotal = whole > 0 ? ranges[std::size_t(radius)].total : 0;
-  for (int r = 0; r < height; ++r) {
-    if (step) step();
-    const BYTE* in = source + r * stride;
-    BYTE* out = target + r * stride;
-    for (std::size_t m = 0; m < count; ++m) x[m] = in[m];
-    if (whole > 0) Fold(x.data(), 3, weights.data(), int(weights.size()), wholeTotal, out + 3 * radius, 3 * whole);
-    for (int j = 0; j < width; ++j) {
-      if (whole > 0 && j >= radius && j < radius + whole) continue;
-      const TapRange& range = ranges[std::size_t(j)];
-      Fold(x.data() + 3 * (j + range.first), 3, weights.data() + range.first + radius, range.count, range.total,
-           out + 3 * j, 3);
-    }
-  }
+  RunRows(
+      0, height,
+      [&](int first, int last, const RowHook& beforeRow) {
+        std::vector<double> x(count);
+        for (int r = first; r < last; ++r) {
+          beforeRow(r);
+          const BYTE* in = source + r * stride;
+          BYTE* out = target + r * stride;
+          for (std::size_t m = 0; m < count; ++m) x[m] = in[m];
+          if (whole > 0)
+            Fold(x.data(), 3, weights.data(), int(weights.size()), wholeTotal, out + 3 * radius, 3 * whole);
+          for (int j = 0; j < width; ++j) {
+            if (whole > 0 && j >= radius && j < radius + whole) continue;
+            const TapRange& range = ranges[std::size_t(j)];
+            Fold(x.data() + 3 * (j + range.first), 3, weights.data() + range.first + radius, range.count,
+                 range.total, out + 3 * j, 3);
+          }
+        }
+      },
+      [&](int) {
+        if (step) step();
+      });
 }
 
+// Bands of columns are independent: they run on the row runner's threads,
+// a band's steps (one per column) made together.
 void GaussianColumns(const BYTE* source, BYTE* target, int width, int height, std::ptrdiff_t stride,
                      const std::vector<double>& weights, void (*step)()) {
   if (width <= 0 || height <= 0) return;
@@ -148,27 +161,36 @@ void GaussianColumns(const BYTE* source, BYTE* target, int width, int height, st
   constexpr int kBandColumns = 64;
   const int bandBytes = 3 * std::min(kBandColumns, width);
   const int n = std::min(2 * radius + 1, height);
-  std::vector<double> ring(std::size_t(bandBytes) * std::size_t(2 * n));
-  for (int x0 = 0; x0 < width; x0 += kBandColumns) {
-    const int columns = std::min(kBandColumns, width - x0);
-    const int bytes = 3 * columns;
-    if (step)
-      for (int x = 0; x < columns; ++x) step();
-    int converted = 0;
-    for (int r = 0; r < height; ++r) {
-      // Rows up to r + radius; the one a new row replaces lies below every
-      // window from r on.
-      for (; converted < height && converted <= r + radius; ++converted) {
-        const BYTE* in = source + converted * stride + 3 * x0;
-        double* low = ring.data() + std::size_t(converted % n) * bandBytes;
-        double* high = low + std::size_t(n) * bandBytes;
-        for (int m = 0; m < bytes; ++m) low[m] = high[m] = in[m];
-      }
-      const TapRange& range = ranges[std::size_t(r)];
-      Fold(ring.data() + std::ptrdiff_t((r + range.first) % n) * bandBytes, bandBytes,
-           weights.data() + range.first + radius, range.count, range.total, target + r * stride + 3 * x0, bytes);
-    }
-  }
+  const int bands = (width + kBandColumns - 1) / kBandColumns;
+  RunRows(
+      0, bands,
+      [&](int firstBand, int lastBand, const RowHook& beforeBand) {
+        std::vector<double> ring(std::size_t(bandBytes) * std::size_t(2 * n));
+        for (int band = firstBand; band < lastBand; ++band) {
+          beforeBand(band);
+          const int x0 = band * kBandColumns;
+          const int bytes = 3 * std::min(kBandColumns, width - x0);
+          int converted = 0;
+          for (int r = 0; r < height; ++r) {
+            // Rows up to r + radius; the one a new row replaces lies below
+            // every window from r on.
+            for (; converted < height && converted <= r + radius; ++converted) {
+              const BYTE* in = source + converted * stride + 3 * x0;
+              double* low = ring.data() + std::size_t(converted % n) * bandBytes;
+              double* high = low + std::size_t(n) * bandBytes;
+              for (int m = 0; m < bytes; ++m) low[m] = high[m] = in[m];
+            }
+            const TapRange& range = ranges[std::size_t(r)];
+            Fold(ring.data() + std::ptrdiff_t((r + range.first) % n) * bandBytes, bandBytes,
+                 weights.data() + range.first + radius, range.count, range.total, target + r * stride + 3 * x0,
+                 bytes);
+          }
+        }
+      },
+      [&](int band) {
+        if (step)
+          for (int x = band * kBandColumns; x < std::min((band + 1) * kBandColumns, width); ++x) step();
+      });
 }
 
 }  // namespace blur
