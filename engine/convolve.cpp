@@ -404,7 +404,7 @@ void FinishOwnRow(BYTE* line, const std::int32_t* sums, int count, const std::ve
 template <typename Finish>
 void ConvolveOverWavefront(BYTE* plane, int width, Span rowsSpan, Span columns, const PackedKernel& packed,
                            const Finish& finish) {
-  constexpr int kBlock = 192;
+  constexpr int kBlock = 128;
   const int size = packed.size;
   const int radius = (size - 1) / 2;
   const int stride = Stride24(width);

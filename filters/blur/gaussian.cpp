@@ -1,7 +1,7 @@
 // Both passes run the same fold: for each output element e, acc = 0 and
 // then acc += g(k) * x[e + k * tapStep] for the taps in order, and the
 // byte of acc / total. Elements that share their taps (the interior of a
-// row, a whole row of the vertical pass) are folded four lanes at a time,
+// row, a whole row of the vertical pass) are folded four or eight lanes at a time,
 // each lane doing exactly the scalar sequence of its own element, so the
 // bytes are those of the plain per-pixel form.
 #include "filters/blur/gaussian.h"
@@ -14,63 +14,64 @@
 namespace blur {
 namespace {
 
-// Four doubles, loaded without alignment.
-typedef double Lanes __attribute__((vector_size(32), aligned(8), may_alias));
-typedef int Ints __attribute__((vector_size(16)));
-
-#define LoadLanes(p) (*reinterpret_cast<const Lanes*>(p))
+// L doubles, loaded without alignment, and L ints.
+typedef double Lanes4 __attribute__((vector_size(32), aligned(8), may_alias));
+typedef int Ints4 __attribute__((vector_size(16)));
+typedef double Lanes8 __attribute__((vector_size(64), aligned(8), may_alias));
+typedef int Ints8 __attribute__((vector_size(32)));
 
 // out[e] = the byte of (sum over t = 0..taps-1, in order, of g[t] *
 // x[e + t * tapStep]) / total: above 255 gives 255, below 0 gives 0, else
-// the quotient truncated.
-__attribute__((target_clones("avx", "default"))) void Fold(const double* x, std::ptrdiff_t tapStep,
-                                                             const double* g, int taps, double total, BYTE* out,
-                                                             int count) {
-  const Lanes zero = {0, 0, 0, 0}, top = {255, 255, 255, 255}, divisor = {total, total, total, total};
-  // Written out in place (no call): a vector argument would cross from the
-  // AVX clone into code built without it.
-#define FINISH_LANES(sum, to)                                         \
-  do {                                                                \
-    Lanes v = (sum) / divisor;                                        \
-    v = v > top ? top : v;                                            \
-    v = v < zero ? zero : v;                                          \
-    const Ints bytes = __builtin_convertvector(v, Ints);              \
-    for (int i = 0; i < 4; ++i) (to)[i] = BYTE(bytes[i]);             \
+// the quotient truncated; L elements a lane each. Inlined into each
+// instruction set's entry point below, and written without calls (macros,
+// no lambdas), so that no vector crosses into code built without it.
+template <typename Lanes, typename Ints, int L>
+__attribute__((always_inline)) inline void FoldLanes(const double* x, std::ptrdiff_t tapStep, const double* g,
+                                                     int taps, double total, BYTE* out, int count) {
+#define LOAD_LANES(p) (*reinterpret_cast<const Lanes*>(p))
+#define FINISH_LANES(sum, to)                             \
+  do {                                                    \
+    Lanes v = (sum) / divisor;                            \
+    v = v > top ? top : v;                                \
+    v = v < zero ? zero : v;                              \
+    const Ints bytes = __builtin_convertvector(v, Ints);  \
+    for (int i = 0; i < L; ++i) (to)[i] = BYTE(bytes[i]); \
   } while (false)
+  const Lanes zero = {};
+  const Lanes top = zero + 255.0, divisor = zero + total;
   int e = 0;
   // Eight independent sums in flight hide the latency of the additions.
-  for (; e + 32 <= count; e += 32) {
+  for (; e + 8 * L <= count; e += 8 * L) {
     Lanes a0 = zero, a1 = zero, a2 = zero, a3 = zero, a4 = zero, a5 = zero, a6 = zero, a7 = zero;
     const double* p = x + e;
     for (int t = 0; t < taps; ++t, p += tapStep) {
-      const Lanes w = {g[t], g[t], g[t], g[t]};
-      a0 = a0 + w * LoadLanes(p);
-      a1 = a1 + w * LoadLanes(p + 4);
-      a2 = a2 + w * LoadLanes(p + 8);
-      a3 = a3 + w * LoadLanes(p + 12);
-      a4 = a4 + w * LoadLanes(p + 16);
-      a5 = a5 + w * LoadLanes(p + 20);
-      a6 = a6 + w * LoadLanes(p + 24);
-      a7 = a7 + w * LoadLanes(p + 28);
+      const Lanes w = zero + g[t];
+      a0 = a0 + w * LOAD_LANES(p);
+      a1 = a1 + w * LOAD_LANES(p + L);
+      a2 = a2 + w * LOAD_LANES(p + 2 * L);
+      a3 = a3 + w * LOAD_LANES(p + 3 * L);
+      a4 = a4 + w * LOAD_LANES(p + 4 * L);
+      a5 = a5 + w * LOAD_LANES(p + 5 * L);
+      a6 = a6 + w * LOAD_LANES(p + 6 * L);
+      a7 = a7 + w * LOAD_LANES(p + 7 * L);
     }
     FINISH_LANES(a0, out + e);
-    FINISH_LANES(a1, out + e + 4);
-    FINISH_LANES(a2, out + e + 8);
-    FINISH_LANES(a3, out + e + 12);
-    FINISH_LANES(a4, out + e + 16);
-    FINISH_LANES(a5, out + e + 20);
-    FINISH_LANES(a6, out + e + 24);
-    FINISH_LANES(a7, out + e + 28);
+    FINISH_LANES(a1, out + e + L);
+    FINISH_LANES(a2, out + e + 2 * L);
+    FINISH_LANES(a3, out + e + 3 * L);
+    FINISH_LANES(a4, out + e + 4 * L);
+    FINISH_LANES(a5, out + e + 5 * L);
+    FINISH_LANES(a6, out + e + 6 * L);
+    FINISH_LANES(a7, out + e + 7 * L);
   }
-  for (; e + 4 <= count; e += 4) {
+  for (; e + L <= count; e += L) {
     Lanes a = zero;
     const double* p = x + e;
-    for (int t = 0; t < taps; ++t, p += tapStep) {
-      const Lanes w = {g[t], g[t], g[t], g[t]};
-      a = a + w * LoadLanes(p);
-    }
+    for (int t = 0; t < taps; ++t, p += tapStep) a = a + (zero + g[t]) * LOAD_LANES(p);
     FINISH_LANES(a, out + e);
   }
+#undef FINISH_LANES
+#undef LOAD_LANES
   for (; e < count; ++e) {
     double a = 0;
     const double* p = x + e;
@@ -78,7 +79,24 @@ __attribute__((target_clones("avx", "default"))) void Fold(const double* x, std:
     const double v = a / total;
     out[e] = BYTE(v > 255 ? 255 : v < 0 ? 0 : int(v));
   }
-#undef FINISH_LANES
+}
+
+__attribute__((target("avx512f"))) void FoldEight(const double* x, std::ptrdiff_t tapStep, const double* g,
+                                                  int taps, double total, BYTE* out, int count) {
+  FoldLanes<Lanes8, Ints8, 8>(x, tapStep, g, taps, total, out, count);
+}
+
+__attribute__((target_clones("avx", "default"))) void FoldFour(const double* x, std::ptrdiff_t tapStep,
+                                                                 const double* g, int taps, double total,
+                                                                 BYTE* out, int count) {
+  FoldLanes<Lanes4, Ints4, 4>(x, tapStep, g, taps, total, out, count);
+}
+
+// Eight lanes where the processor has them: the same per-lane sequence, so
+// the same bytes.
+void Fold(const double* x, std::ptrdiff_t tapStep, const double* g, int taps, double total, BYTE* out, int count) {
+  static const bool eight = __builtin_cpu_supports("avx512f");
+  (eight ? FoldEight : FoldFour)(x, tapStep, g, taps, total, out, count);
 }
 
 // The taps that position j of an axis of n positions keeps: offsets first

@@ -201,11 +201,22 @@ struct alignas(64) RowProgress {
   std::atomic<int> done{0};
 };
 
+// A short pause in a spin loop.
+inline void Relax() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#endif
+}
+
 // The shared state of one wavefront run.
 struct Wave {
   int begin, end, columns, reach, block;
   std::vector<RowProgress> rows;  // row begin + i at i
   std::atomic<int> next;          // the next row to hand out
+  // The rows begin .. begin + finished - 1 are done. Rows finish in order
+  // (a row's last block waits for the whole row above), so one counter
+  // tells the calling thread, which then wakes once per row.
+  std::atomic<int> finished{0};
   std::atomic<bool> abort{false};
 
   Wave(int begin_, int end_, int columns_, int reach_, int block_)
@@ -214,18 +225,24 @@ struct Wave {
 
   std::atomic<int>& Done(int row) { return rows[std::size_t(row - begin)].done; }
 
-  // Waits until row has finished `need` columns; false when the run is
-  // being abandoned. Every value a row's counter takes is larger than the
-  // one before, so a wait never sleeps on a value that has already changed.
-  bool WaitFor(int row, int need) {
-    std::atomic<int>& done = Done(row);
-    int seen = done.load(std::memory_order_acquire);
-    while (seen < need) {
+  // Waits until counter reaches need; false when the run is being
+  // abandoned. A block takes microseconds, so a thread that waits for the
+  // row above spins a while before it yields and then sleeps; every value a
+  // counter takes is larger than the one before, so a sleep never waits
+  // for a value that has already changed.
+  bool WaitFor(std::atomic<int>& counter, int need) {
+    constexpr int kSpins = 1 << 11, kYields = 64;
+    for (int attempt = 0;; ++attempt) {
+      const int seen = counter.load(std::memory_order_acquire);
+      if (seen >= need) return !abort.load(std::memory_order_acquire);
       if (abort.load(std::memory_order_acquire)) return false;
-      done.wait(seen, std::memory_order_acquire);
-      seen = done.load(std::memory_order_acquire);
+      if (attempt < kSpins)
+        Relax();
+      else if (attempt < kSpins + kYields)
+        std::this_thread::yield();
+      else
+        counter.wait(seen, std::memory_order_acquire);
     }
-    return !abort.load(std::memory_order_acquire);
   }
 
   // Stops the run: every waiting thread wakes and gives up.
@@ -235,6 +252,8 @@ struct Wave {
       row.done.store(INT_MAX, std::memory_order_release);
       row.done.notify_all();
     }
+    finished.store(INT_MAX, std::memory_order_release);
+    finished.notify_all();
   }
 
   // One thread's share: rows in the order they are handed out.
@@ -247,8 +266,13 @@ struct Wave {
         std::atomic<int>& done = Done(r);
         for (int first = 0; first < columns; first += block) {
           const int last = std::min(first + block, columns);
-          if (r > begin && !WaitFor(r - 1, std::min(last + reach, columns))) return;
+          if (r > begin && !WaitFor(Done(r - 1), std::min(last + reach, columns))) return;
           compute(r, first, last);
+          if (last == columns) {
+            // Before the row's own counter, which lets the next row finish.
+            finished.store(r - begin + 1, std::memory_order_release);
+            finished.notify_all();
+          }
           done.store(last, std::memory_order_release);
           done.notify_all();
         }
@@ -284,7 +308,13 @@ void RunWavefront(int begin, int end, int columns, int reach, const WaveWorker& 
   const std::function<void()> alongside = [&] {
     try {
       for (int r = begin; r < end; ++r) {
-        if (!wave.WaitFor(r, columns)) return;
+        // Sleeping at once: the steps are not on the rows' critical path.
+        int seen = wave.finished.load(std::memory_order_acquire);
+        while (seen <= r - begin && !wave.abort.load(std::memory_order_acquire)) {
+          wave.finished.wait(seen, std::memory_order_acquire);
+          seen = wave.finished.load(std::memory_order_acquire);
+        }
+        if (wave.abort.load(std::memory_order_acquire)) return;
         if (step) step(r);
       }
     } catch (...) {
