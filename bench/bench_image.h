@@ -2,11 +2,14 @@
 // random base, current and over planes, made once.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <cstdint>
 #include <random>
 #include <vector>
 
 #include "engine/pmimage.h"
+#include "platform/core/rowrunner.h"
 
 constexpr int kWidth = 4000;
 constexpr int kHeight = 3000;
@@ -27,6 +30,18 @@ struct BenchImage {
       }
     }
   }
+};
+
+// A benchmark's argument (the first unless told) as the row runner's thread
+// count while it runs: 0 every core, 1 one thread (the plain row loop).
+class RowThreadsFromArgument {
+ public:
+  explicit RowThreadsFromArgument(const benchmark::State& state, int index = 0) {
+    SetRowThreads(int(state.range(index)));
+  }
+  ~RowThreadsFromArgument() { SetRowThreads(0); }
+  RowThreadsFromArgument(const RowThreadsFromArgument&) = delete;
+  RowThreadsFromArgument& operator=(const RowThreadsFromArgument&) = delete;
 };
 
 // n random bytes, the same on every run.

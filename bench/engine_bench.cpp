@@ -21,14 +21,6 @@
 
 namespace {
 
-// The benchmark's argument as the row runner's thread count: 0 every core,
-// 1 one thread (the plain row loop).
-class RowThreadsFromArgument {
- public:
-  explicit RowThreadsFromArgument(const benchmark::State& state) { SetRowThreads(int(state.range(0))); }
-  ~RowThreadsFromArgument() { SetRowThreads(0); }
-};
-
 int Divisor(const std::vector<short>& kernel) {
   int sum = 0;
   for (short w : kernel) sum += w;
@@ -48,10 +40,11 @@ BENCHMARK_CAPTURE(BM_Convolve, blur11x11, 5)->ArgName("threads")->Arg(0)->Arg(1)
 void BM_ConvolveOver(benchmark::State& state) {
   const std::vector<short> kernel = reference::BlurKernel(5);
   CPmImage& image = Image().image;
+  RowThreadsFromArgument threads(state);
   for (auto _ : state) image.ConvolveOver(kernel.data(), 11, Divisor(kernel));
   state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
 }
-BENCHMARK(BM_ConvolveOver)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvolveOver)->ArgName("threads")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_SnapshotRoundTrip(benchmark::State& state) {
   CPmImage& image = Image().image;

@@ -55,8 +55,11 @@ BENCHMARK(BM_EdgesGivenColor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EdgesInColor)->Unit(benchmark::kMillisecond);
 
 // The soft glow backs up and frees its planes itself.
-void BM_SoftGlow(benchmark::State& s) { Run(s, [](CPmImage& i) { i.ApplySoftGlow(10); }); }
-BENCHMARK(BM_SoftGlow)->Unit(benchmark::kMillisecond);
+void BM_SoftGlow(benchmark::State& s) {
+  RowThreadsFromArgument threads(s);
+  Run(s, [](CPmImage& i) { i.ApplySoftGlow(10); });
+}
+BENCHMARK(BM_SoftGlow)->ArgName("threads")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_DirectionalKernel(benchmark::State& s) {
   Run(s, [](CPmImage& i) { ApplyDirectionalKernel(i, 1, 3, 3); });

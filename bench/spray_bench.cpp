@@ -110,11 +110,12 @@ void BM_Haze(benchmark::State& state, HazeKeep keep) {
   image.bytesPerPixel = 3;
   image.pixels = new BYTE[image.PlaneSize()];
   std::copy(Photo().base.begin(), Photo().base.end(), image.pixels);
+  RowThreadsFromArgument threads(state);
   for (auto _ : state) HazeImage(image, 10, keep);
   Items(state);
 }
-BENCHMARK_CAPTURE(BM_Haze, haze, HazeKeep::kLighter)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Haze, dull, HazeKeep::kDarker)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Haze, haze, HazeKeep::kLighter)->ArgName("threads")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Haze, dull, HazeKeep::kDarker)->ArgName("threads")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The preview routines on one region of the dialog.
 template <class Fn>
