@@ -199,6 +199,10 @@ struct ReleasePool {
 // its own (neighbouring rows are written by different threads).
 struct alignas(64) RowProgress {
   std::atomic<int> done{0};
+  // Set while the thread of the row below sleeps on `done` (only that
+  // thread waits for it), so that a row calls into the system to wake it
+  // only then.
+  std::atomic<bool> sleeper{false};
 };
 
 // A short pause in a spin loop.
@@ -223,26 +227,39 @@ struct Wave {
       : begin(begin_), end(end_), columns(columns_), reach(reach_), block(block_),
         rows(std::size_t(end_ - begin_)), next(begin_) {}
 
-  std::atomic<int>& Done(int row) { return rows[std::size_t(row - begin)].done; }
-
-  // Waits until counter reaches need; false when the run is being
-  // abandoned. A block takes microseconds, so a thread that waits for the
-  // row above spins a while before it yields and then sleeps; every value a
-  // counter takes is larger than the one before, so a sleep never waits
-  // for a value that has already changed.
-  bool WaitFor(std::atomic<int>& counter, int need) {
-    constexpr int kSpins = 1 << 11, kYields = 64;
+  // Waits until row has finished `need` columns; false when the run is
+  // being abandoned. A block takes microseconds, so the thread spins a
+  // little, yields a little (another thread of the run may be waiting for
+  // the core), then sleeps. Every value a counter takes is larger than the
+  // one before, so a sleep never waits for a value that has already
+  // changed; the sleeper flag and the counter are both sequentially
+  // consistent, so either the waiter sees the new value or the row sees
+  // the flag (Publish).
+  bool WaitFor(int row, int need) {
+    constexpr int kSpins = 256, kYields = 16;
+    RowProgress& progress = rows[std::size_t(row - begin)];
     for (int attempt = 0;; ++attempt) {
-      const int seen = counter.load(std::memory_order_acquire);
+      int seen = progress.done.load(std::memory_order_acquire);
       if (seen >= need) return !abort.load(std::memory_order_acquire);
       if (abort.load(std::memory_order_acquire)) return false;
-      if (attempt < kSpins)
+      if (attempt < kSpins) {
         Relax();
-      else if (attempt < kSpins + kYields)
+      } else if (attempt < kSpins + kYields) {
         std::this_thread::yield();
-      else
-        counter.wait(seen, std::memory_order_acquire);
+      } else {
+        progress.sleeper.store(true);
+        seen = progress.done.load();
+        if (seen < need && !abort.load()) progress.done.wait(seen);
+        progress.sleeper.store(false);
+      }
     }
+  }
+
+  // Row has finished `done` columns.
+  void Publish(int row, int done) {
+    RowProgress& progress = rows[std::size_t(row - begin)];
+    progress.done.store(done);
+    if (progress.sleeper.load()) progress.done.notify_all();
   }
 
   // Stops the run: every waiting thread wakes and gives up.
@@ -263,18 +280,16 @@ struct Wave {
       for (;;) {
         const int r = next.fetch_add(1);
         if (r >= end || abort.load(std::memory_order_acquire)) return;
-        std::atomic<int>& done = Done(r);
         for (int first = 0; first < columns; first += block) {
           const int last = std::min(first + block, columns);
-          if (r > begin && !WaitFor(Done(r - 1), std::min(last + reach, columns))) return;
+          if (r > begin && !WaitFor(r - 1, std::min(last + reach, columns))) return;
           compute(r, first, last);
           if (last == columns) {
             // Before the row's own counter, which lets the next row finish.
             finished.store(r - begin + 1, std::memory_order_release);
             finished.notify_all();
           }
-          done.store(last, std::memory_order_release);
-          done.notify_all();
+          Publish(r, last);
         }
       }
     } catch (...) {
