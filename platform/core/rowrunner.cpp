@@ -195,14 +195,11 @@ struct ReleasePool {
   ~ReleasePool() { g_running = false; }
 };
 
-// A row's progress: the number of its columns done, on a cache line of
-// its own (neighbouring rows are written by different threads).
+// A row's progress: the number of its columns done, and whether a thread
+// is computing its next block; on a cache line of its own.
 struct alignas(64) RowProgress {
   std::atomic<int> done{0};
-  // Set while the thread of the row below sleeps on `done` (only that
-  // thread waits for it), so that a row calls into the system to wake it
-  // only then.
-  std::atomic<bool> sleeper{false};
+  std::atomic<bool> claimed{false};
 };
 
 // A short pause in a spin loop.
@@ -212,85 +209,116 @@ inline void Relax() {
 #endif
 }
 
-// The shared state of one wavefront run.
+// The shared state of one wavefront run. No thread owns a row: any thread
+// takes the next block of any row once that block is ready and no other
+// thread is computing one of the row's blocks, so a thread the system
+// deschedules holds up one block, not a row, and while the cores are
+// shared the threads that run keep the wave moving without waking others.
 struct Wave {
   int begin, end, columns, reach, block;
   std::vector<RowProgress> rows;  // row begin + i at i
-  std::atomic<int> next;          // the next row to hand out
   // The rows begin .. begin + finished - 1 are done. Rows finish in order
-  // (a row's last block waits for the whole row above), so one counter
-  // tells the calling thread, which then wakes once per row.
+  // (a row's last block waits for the whole row above).
   std::atomic<int> finished{0};
+  // Counts the blocks done; threads with nothing ready sleep on it.
+  std::atomic<unsigned> epoch{0};
+  std::atomic<int> sleepers{0};
   std::atomic<bool> abort{false};
 
   Wave(int begin_, int end_, int columns_, int reach_, int block_)
       : begin(begin_), end(end_), columns(columns_), reach(reach_), block(block_),
-        rows(std::size_t(end_ - begin_)), next(begin_) {}
+        rows(std::size_t(end_ - begin_)) {}
 
-  // Waits until row has finished `need` columns; false when the run is
-  // being abandoned. A block takes microseconds, so the thread spins a
-  // little, yields a little (another thread of the run may be waiting for
-  // the core), then sleeps. Every value a counter takes is larger than the
-  // one before, so a sleep never waits for a value that has already
-  // changed; the sleeper flag and the counter are both sequentially
-  // consistent, so either the waiter sees the new value or the row sees
-  // the flag (Publish).
-  bool WaitFor(int row, int need) {
-    constexpr int kSpins = 256, kYields = 16;
-    RowProgress& progress = rows[std::size_t(row - begin)];
-    for (int attempt = 0;; ++attempt) {
-      int seen = progress.done.load(std::memory_order_acquire);
-      if (seen >= need) return !abort.load(std::memory_order_acquire);
-      if (abort.load(std::memory_order_acquire)) return false;
-      if (attempt < kSpins) {
-        Relax();
-      } else if (attempt < kSpins + kYields) {
-        std::this_thread::yield();
-      } else {
-        progress.sleeper.store(true);
-        seen = progress.done.load();
-        if (seen < need && !abort.load()) progress.done.wait(seen);
-        progress.sleeper.store(false);
-      }
-    }
+  RowProgress& Row(int r) { return rows[std::size_t(r - begin)]; }
+
+  // Whether row r's next block, starting at column `from`, may run: the
+  // row above has finished the columns it reaches.
+  bool Ready(int r, int from) {
+    if (r == begin) return true;
+    const int last = std::min(from + block, columns);
+    return Row(r - 1).done.load(std::memory_order_acquire) >= std::min(last + reach, columns);
   }
 
-  // Row has finished `done` columns.
-  void Publish(int row, int done) {
-    RowProgress& progress = rows[std::size_t(row - begin)];
-    progress.done.store(done);
-    if (progress.sleeper.load()) progress.done.notify_all();
+  // Claims a ready block: the row, or -1. Rows further down than the
+  // first one that has not started cannot be ready.
+  int Claim(int preferred) {
+    auto tryRow = [&](int r) {
+      RowProgress& row = Row(r);
+      if (row.claimed.load(std::memory_order_relaxed)) return false;
+      const int from = row.done.load(std::memory_order_acquire);
+      if (from >= columns || !Ready(r, from)) return false;
+      bool expected = false;
+      if (!row.claimed.compare_exchange_strong(expected, true, std::memory_order_acq_rel)) return false;
+      // Another thread may have done the block between the look and the claim.
+      if (row.done.load(std::memory_order_acquire) != from) {
+        row.claimed.store(false, std::memory_order_release);
+        return false;
+      }
+      return true;
+    };
+    if (preferred >= begin && preferred < end && tryRow(preferred)) return preferred;
+    for (int r = begin + finished.load(std::memory_order_acquire); r < end; ++r) {
+      if (tryRow(r)) return r;
+      if (Row(r).done.load(std::memory_order_acquire) == 0 && !Row(r).claimed.load(std::memory_order_acquire))
+        break;
+    }
+    return -1;
+  }
+
+  // Computes the claimed block of row r and hands the row back.
+  void Compute(int r, const WaveBlock& compute) {
+    RowProgress& row = Row(r);
+    const int first = row.done.load(std::memory_order_acquire);
+    const int last = std::min(first + block, columns);
+    compute(r, first, last);
+    if (last == columns) {
+      // Before the row's own counter, which lets the next row finish.
+      finished.store(r - begin + 1);
+      finished.notify_all();
+    }
+    row.done.store(last, std::memory_order_release);
+    row.claimed.store(false, std::memory_order_release);
+    epoch.fetch_add(1);
+    if (sleepers.load() > 0) epoch.notify_all();
   }
 
   // Stops the run: every waiting thread wakes and gives up.
   void Abandon() {
-    abort.store(true, std::memory_order_release);
-    for (RowProgress& row : rows) {
-      row.done.store(INT_MAX, std::memory_order_release);
-      row.done.notify_all();
-    }
-    finished.store(INT_MAX, std::memory_order_release);
+    abort.store(true);
+    epoch.fetch_add(1);
+    epoch.notify_all();
+    finished.store(INT_MAX);
     finished.notify_all();
   }
 
-  // One thread's share: rows in the order they are handed out.
+  // One thread's share: ready blocks until every row is done. With nothing
+  // ready it spins a little (a block takes microseconds), then sleeps until
+  // another block is done; the epoch and the sleeper count are both
+  // sequentially consistent, so either the sleeper sees the new epoch or
+  // the thread that did the block sees the sleeper.
   void Work(const WaveWorker& worker) {
     try {
       const WaveBlock compute = worker();
+      int preferred = begin;
+      int idle = 0;
       for (;;) {
-        const int r = next.fetch_add(1);
-        if (r >= end || abort.load(std::memory_order_acquire)) return;
-        for (int first = 0; first < columns; first += block) {
-          const int last = std::min(first + block, columns);
-          if (r > begin && !WaitFor(r - 1, std::min(last + reach, columns))) return;
-          compute(r, first, last);
-          if (last == columns) {
-            // Before the row's own counter, which lets the next row finish.
-            finished.store(r - begin + 1, std::memory_order_release);
-            finished.notify_all();
-          }
-          Publish(r, last);
+        if (abort.load(std::memory_order_acquire)) return;
+        const unsigned seen = epoch.load();
+        if (finished.load(std::memory_order_acquire) >= end - begin) return;
+        const int r = Claim(preferred);
+        if (r >= 0) {
+          Compute(r, compute);
+          preferred = r;
+          idle = 0;
+          continue;
         }
+        if (++idle < 256) {
+          Relax();
+          continue;
+        }
+        sleepers.fetch_add(1);
+        if (epoch.load() == seen && !abort.load()) epoch.wait(seen);
+        sleepers.fetch_sub(1);
       }
     } catch (...) {
       Abandon();

@@ -77,8 +77,9 @@ void RunRows(int begin, int end, const RowBand& band, const RowHook& step = {}, 
 //
 // - The worker function runs once on each thread taking part and returns
 //   that thread's block function, which computes columns first..last-1 of
-//   row r; a thread computes the blocks of a row in increasing order, and
-//   a block of row r never overlaps its previous one.
+//   row r. The blocks of a row are computed one after another, left to
+//   right, though not always on one thread: a block reads what the row's
+//   earlier blocks wrote from the plane, never from a thread's scratch.
 // - The step function runs on the calling thread, once per row, in
 //   increasing row order: with one thread just before the row's work (the
 //   row as one block, as in a plain loop), with more once the row is done.
