@@ -14,10 +14,10 @@
 namespace blur {
 namespace {
 
-// L doubles, loaded without alignment, and L ints.
-typedef double Lanes4 __attribute__((vector_size(32), aligned(8), may_alias));
+// L doubles and L ints.
+typedef double Lanes4 __attribute__((vector_size(32)));
 typedef int Ints4 __attribute__((vector_size(16)));
-typedef double Lanes8 __attribute__((vector_size(64), aligned(8), may_alias));
+typedef double Lanes8 __attribute__((vector_size(64)));
 typedef int Ints8 __attribute__((vector_size(32)));
 
 // out[e] = the byte of (sum over t = 0..taps-1, in order, of g[t] *
@@ -28,7 +28,14 @@ typedef int Ints8 __attribute__((vector_size(32)));
 template <typename Lanes, typename Ints, int L>
 __attribute__((always_inline)) inline void FoldLanes(const double* x, std::ptrdiff_t tapStep, const double* g,
                                                      int taps, double total, BYTE* out, int count) {
-#define LOAD_LANES(p) (*reinterpret_cast<const Lanes*>(p))
+// A copy (a plain unaligned load), not a cast: the rows hold doubles at any
+// position.
+#define LOAD_LANES(p)                   \
+  ({                                    \
+    Lanes loaded_;                      \
+    __builtin_memcpy(&loaded_, (p), sizeof loaded_); \
+    loaded_;                            \
+  })
 #define FINISH_LANES(sum, to)                             \
   do {                                                    \
     Lanes v = (sum) / divisor;                            \
