@@ -2,6 +2,8 @@
 // random base, current and over planes, made once.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -30,14 +32,6 @@ struct BenchImage {
   }
 };
 
-// The row runner's thread count while a benchmark runs: 1 for one core, 0
-// for every core (the benchmarks' argument "threads"); all cores again after.
-class BenchThreads {
- public:
-  explicit BenchThreads(long long count) { SetRowThreads(int(count)); }
-  ~BenchThreads() { SetRowThreads(0); }
-  BenchThreads(const BenchThreads&) = delete;
-  BenchThreads& operator=(const BenchThreads&) = delete;
 };
 
 // n random bytes, the same on every run.

@@ -70,12 +70,13 @@ BENCHMARK_CAPTURE(BM_Flow, steep_strength5, 4)->Unit(benchmark::kMillisecond);
 
 void BM_Gaussian(benchmark::State& state, double sigma) {
   CPmImage& image = Image().image;
+  const ThreadsArgument threads(state);
   for (auto _ : state) blur::GaussianBlur(image, sigma);
   Items(state);
 }
-BENCHMARK_CAPTURE(BM_Gaussian, sigma3, 3.0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Gaussian, sigma30, 30.0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Gaussian, sigma100, 100.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Gaussian, sigma3, 3.0)->ArgName("threads")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Gaussian, sigma30, 30.0)->ArgName("threads")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Gaussian, sigma100, 100.0)->ArgName("threads")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // ---- previews: the first one each dialog computes, on a 400 x 400 region,
 // a little larger than the dialogs' preview areas.

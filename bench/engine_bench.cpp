@@ -21,14 +21,6 @@
 
 namespace {
 
-// The benchmark's argument as the row runner's thread count: 0 every core,
-// 1 one thread (the plain row loop).
-class RowThreadsFromArgument {
- public:
-  explicit RowThreadsFromArgument(const benchmark::State& state) { SetRowThreads(int(state.range(0))); }
-  ~RowThreadsFromArgument() { SetRowThreads(0); }
-};
-
 int Divisor(const std::vector<short>& kernel) {
   int sum = 0;
   for (short w : kernel) sum += w;
@@ -38,7 +30,7 @@ int Divisor(const std::vector<short>& kernel) {
 void BM_Convolve(benchmark::State& state, int level) {
   const std::vector<short> kernel = reference::BlurKernel(level);
   CPmImage& image = Image().image;
-  RowThreadsFromArgument threads(state);
+  const ThreadsArgument threads(state);
   for (auto _ : state) image.Convolve(kernel.data(), 2 * level + 1, Divisor(kernel));
   state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
 }
@@ -48,10 +40,11 @@ BENCHMARK_CAPTURE(BM_Convolve, blur11x11, 5)->ArgName("threads")->Arg(0)->Arg(1)
 void BM_ConvolveOver(benchmark::State& state) {
   const std::vector<short> kernel = reference::BlurKernel(5);
   CPmImage& image = Image().image;
+  const ThreadsArgument threads(state);
   for (auto _ : state) image.ConvolveOver(kernel.data(), 11, Divisor(kernel));
   state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
 }
-BENCHMARK(BM_ConvolveOver)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvolveOver)->ArgName("threads")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_SnapshotRoundTrip(benchmark::State& state) {
   CPmImage& image = Image().image;
@@ -88,7 +81,7 @@ BENCHMARK(BM_Compose)->Unit(benchmark::kMillisecond);
 
 void BM_CircleMosaic(benchmark::State& state) {
   CPmImage& image = Image().image;
-  RowThreadsFromArgument threads(state);
+  const ThreadsArgument threads(state);
   for (auto _ : state) image.ApplyCircleMosaic(10, 0);
   state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
 }
@@ -96,7 +89,7 @@ BENCHMARK(BM_CircleMosaic)->ArgName("threads")->Arg(0)->Arg(1)->UseRealTime()->U
 
 void BM_HueSaturation(benchmark::State& state) {
   CPmImage& image = Image().image;
-  RowThreadsFromArgument threads(state);
+  const ThreadsArgument threads(state);
   for (auto _ : state) image.ApplyHueSaturation(40, 20, 10);
   state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
 }
@@ -104,7 +97,7 @@ BENCHMARK(BM_HueSaturation)->ArgName("threads")->Arg(0)->Arg(1)->UseRealTime()->
 
 void BM_SingleHue(benchmark::State& state) {
   CPmImage& image = Image().image;
-  RowThreadsFromArgument threads(state);
+  const ThreadsArgument threads(state);
   for (auto _ : state) image.ApplySingleHue(200);
   state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
 }
@@ -112,7 +105,7 @@ BENCHMARK(BM_SingleHue)->ArgName("threads")->Arg(0)->Arg(1)->UseRealTime()->Unit
 
 void BM_Brightness(benchmark::State& state) {
   CPmImage& image = Image().image;
-  RowThreadsFromArgument threads(state);
+  const ThreadsArgument threads(state);
   for (auto _ : state) image.ApplyBrightness(30);
   state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
 }
@@ -151,7 +144,7 @@ BENCHMARK_CAPTURE(BM_Beads, single, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Beads, double, true)->Unit(benchmark::kMillisecond);
 
 void BM_Pile(benchmark::State& state, int band, bool columns, bool brightness) {
-  RowThreadsFromArgument threads(state);
+  const ThreadsArgument threads(state);
   for (auto _ : state)
     mosaic::LayPile(ImagePlanes(), {10, 10.0, band, 1}, {columns, true, brightness}, nullptr);
 }

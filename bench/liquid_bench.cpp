@@ -1,8 +1,8 @@
-// Timings of pearl (threads:1 and threads:0, every core), molten metal and
-// illustration (one core) on a 4000 x 3000 image, at the dialogs' start
-// values (pearl's spray width 10; softness 1 and 5, gloss 10; effect 31,
-// gloss 30), and of their previews on a 320 x 240 region, about the
-// dialogs' preview control.
+// Timings of pearl, molten metal and illustration on a 4000 x 3000 image
+// (pearl and molten metal with threads:0 and threads:1, illustration on
+// one core), at the dialogs' start values (pearl's spray width 10; softness
+// 1 and 5, gloss 10; effect 31, gloss 30), and of their previews on a
+// 320 x 240 region, about the dialogs' preview control.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -30,12 +30,12 @@ void BM_Pearl(benchmark::State& state) {
   for (auto _ : state) image.ApplyPearl(10);
   Items(state);
 }
-BENCHMARK(BM_Pearl)->ArgName("threads")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pearl)->ArgName("threads")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The pipeline leaves the blurred copy as the base plane; the template
 // frees it, outside the timing here.
 void BM_MoltenMetal(benchmark::State& state, bool grey) {
-  OneCore one;
+  const ThreadsArgument threads(state, 1);
   CPmImage& image = Image().image;
   const int softness = int(state.range(0));
   for (auto _ : state) {
@@ -47,8 +47,16 @@ void BM_MoltenMetal(benchmark::State& state, bool grey) {
   image.Backup();
   Items(state);
 }
-BENCHMARK_CAPTURE(BM_MoltenMetal, grey, true)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_MoltenMetal, colour, false)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MoltenMetal, grey, true)
+    ->ArgNames({"softness", "threads"})
+    ->ArgsProduct({{1, 5}, {0, 1}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MoltenMetal, colour, false)
+    ->ArgNames({"softness", "threads"})
+    ->ArgsProduct({{1, 5}, {0, 1}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Illustration(benchmark::State& state) {
   OneCore one;

@@ -20,7 +20,7 @@ constexpr int kRegionHeight = 240;
 // The shared photo-sized image: its base plane is the picture, as after Backup.
 void Run(benchmark::State& state, const std::function<void(CPmImage&)>& method) {
   CPmImage& image = Image().image;
-  const BenchThreads threads(state.range(0));
+  const ThreadsArgument threads(state);
   for (auto _ : state) method(image);
   state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
 }

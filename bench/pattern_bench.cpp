@@ -78,7 +78,7 @@ BENCHMARK_CAPTURE(BM_Pattern, patternedHoneycomb, 6)->Unit(benchmark::kMilliseco
 // The glass effect at 10 x 10 and the pyramid at blocks of 40 x 40, apex 20, 20.
 void BM_Glass(benchmark::State& state, void (CPmImage::*method)(int, int)) {
   CPmImage& image = PatternImage();
-  const BenchThreads threads(state.range(0));
+  const ThreadsArgument threads(state);
   for (auto _ : state) (image.*method)(10, 10);
   state.SetItemsProcessed(state.iterations() * kPatternWidth * kPatternHeight);
 }
@@ -88,7 +88,7 @@ BENCHMARK_CAPTURE(BM_Glass, hexagons, &CPmImage::ApplyGlassHexagons)->ArgName("t
 
 void BM_Pyramid(benchmark::State& state) {
   CPmImage& image = PatternImage();
-  const BenchThreads threads(state.range(0));
+  const ThreadsArgument threads(state);
   for (auto _ : state) image.ApplyPyramid(40, 40, 20, 20);
   state.SetItemsProcessed(state.iterations() * kPatternWidth * kPatternHeight);
 }

@@ -55,8 +55,11 @@ BENCHMARK(BM_EdgesGivenColor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EdgesInColor)->Unit(benchmark::kMillisecond);
 
 // The soft glow backs up and frees its planes itself.
-void BM_SoftGlow(benchmark::State& s) { Run(s, [](CPmImage& i) { i.ApplySoftGlow(10); }); }
-BENCHMARK(BM_SoftGlow)->Unit(benchmark::kMillisecond);
+void BM_SoftGlow(benchmark::State& s) {
+  const ThreadsArgument threads(s);
+  Run(s, [](CPmImage& i) { i.ApplySoftGlow(10); });
+}
+BENCHMARK(BM_SoftGlow)->ArgName("threads")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_DirectionalKernel(benchmark::State& s) {
   Run(s, [](CPmImage& i) { ApplyDirectionalKernel(i, 1, 3, 3); });
@@ -82,7 +85,7 @@ std::array<int, 5> StartPositions(int mode) {
 // one core (threads 1) and on every core (0).
 void BM_SketchLook(benchmark::State& state) {
   const int mode = int(state.range(0));
-  const BenchThreads threads(state.range(1));
+  const ThreadsArgument threads(state, 1);
   Photo photo;
   photo.image.FreeBase();
   const std::vector<BYTE> picture(photo.image.pixels, photo.image.pixels + photo.image.PlaneSize());

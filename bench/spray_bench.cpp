@@ -123,8 +123,8 @@ void BM_Haze(benchmark::State& state, HazeKeep keep) {
   for (auto _ : state) HazeImage(image, 10, keep);
   Items(state);
 }
-BENCHMARK_CAPTURE(BM_Haze, haze, HazeKeep::kLighter)->ArgName("threads")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Haze, dull, HazeKeep::kDarker)->ArgName("threads")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Haze, haze, HazeKeep::kLighter)->ArgName("threads")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Haze, dull, HazeKeep::kDarker)->ArgName("threads")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The preview routines on one region of the dialog.
 template <class Fn>

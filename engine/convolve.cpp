@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -165,6 +166,28 @@ struct PackedKernel {
   }
 };
 
+// Entry k of row pairs byte k of padded with byte k + 3 (the same channel
+// one pixel further right), for k in 0..length-1; padded holds length + 3
+// bytes.
+void Widen(const BYTE* padded, int length, std::int32_t* row) {
+  int k = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  for (; k + 16 <= length; k += 16) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(padded + k));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(padded + k + 3));
+    const __m128i aLow = _mm_unpacklo_epi8(a, zero), aHigh = _mm_unpackhi_epi8(a, zero);
+    const __m128i bLow = _mm_unpacklo_epi8(b, zero), bHigh = _mm_unpackhi_epi8(b, zero);
+    __m128i* out = reinterpret_cast<__m128i*>(row + k);
+    _mm_storeu_si128(out, _mm_unpacklo_epi16(aLow, bLow));
+    _mm_storeu_si128(out + 1, _mm_unpackhi_epi16(aLow, bLow));
+    _mm_storeu_si128(out + 2, _mm_unpacklo_epi16(aHigh, bHigh));
+    _mm_storeu_si128(out + 3, _mm_unpackhi_epi16(aHigh, bHigh));
+  }
+#endif
+  for (; k < length; ++k) row[k] = std::int32_t(padded[k] | (std::uint32_t(padded[k + 3]) << 16));
+}
+
 // Widened copies of source rows, each reflected across the columns: entry k
 // pairs the byte k of the padded row (pixel x at padded index x + E) with
 // byte k + 3, the same channel one pixel further right. One output row
@@ -202,22 +225,7 @@ class PairedRows {
     }
     std::memcpy(padded + 3 * radius_, src, size_t(3) * width_);
     std::memset(padded + length_, 0, 3);  // meets only the zero weight of an odd kernel
-    int k = 0;
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    for (; k + 16 <= length_; k += 16) {
-      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(padded + k));
-      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(padded + k + 3));
-      const __m128i aLow = _mm_unpacklo_epi8(a, zero), aHigh = _mm_unpackhi_epi8(a, zero);
-      const __m128i bLow = _mm_unpacklo_epi8(b, zero), bHigh = _mm_unpackhi_epi8(b, zero);
-      __m128i* out = reinterpret_cast<__m128i*>(row + k);
-      _mm_storeu_si128(out, _mm_unpacklo_epi16(aLow, bLow));
-      _mm_storeu_si128(out + 1, _mm_unpackhi_epi16(aLow, bLow));
-      _mm_storeu_si128(out + 2, _mm_unpacklo_epi16(aHigh, bHigh));
-      _mm_storeu_si128(out + 3, _mm_unpackhi_epi16(aHigh, bHigh));
-    }
-#endif
-    for (; k < length_; ++k) row[k] = std::int32_t(padded[k] | (std::uint32_t(padded[k + 3]) << 16));
+    Widen(padded, length_, row);
   }
 
   const BYTE* plane_;
@@ -388,6 +396,61 @@ void FinishOwnRow(BYTE* line, const std::int32_t* sums, int count, const std::ve
   }
 }
 
+// The interior pass on every core: rows run as a wavefront (platform/core/
+// rowrunner.h), each in blocks of columns a little behind the row above.
+// A block's sums read the rows above as this pass left them and the rows
+// below as they were before it, exactly what the row-by-row order gives;
+// the rows are widened block by block, since no whole row is stable.
+template <typename Finish>
+void ConvolveOverWavefront(BYTE* plane, int width, Span rowsSpan, Span columns, const PackedKernel& packed,
+                           const Finish& finish) {
+  constexpr int kBlock = 128;
+  const int size = packed.size;
+  const int radius = (size - 1) / 2;
+  const int stride = Stride24(width);
+  // The rows the sums read: those with a weight left, and their mirrors.
+  std::vector<bool> used(size_t(size), false);
+  for (const PackedKernel::Active& a : packed.active) {
+    used[size_t(a.row)] = true;
+    if (packed.mirror[size_t(a.row)] >= 0) used[size_t(packed.mirror[size_t(a.row)])] = true;
+  }
+  // A block of p pixels reads pixels x - radius .. x + p - 1 + size - 1 - radius
+  // of each row; the odd kernel's last pair meets 3 bytes more, at weight 0.
+  const int widened = 3 * (kBlock + size - 1);
+  RunWavefront(
+      rowsSpan.begin, rowsSpan.end, columns.end - columns.begin, size - 1 - radius,
+      [&] {
+        struct Scratch {
+          std::vector<BYTE> padded;
+          std::vector<std::int32_t> rows, sums, folded;
+          std::vector<const std::int32_t*> window;
+        };
+        auto scratch = std::make_shared<Scratch>();
+        scratch->padded.resize(size_t(widened) + 3);
+        scratch->rows.resize(size_t(size) * size_t(widened));
+        scratch->sums.resize(size_t(3) * kBlock);
+        scratch->window.resize(size_t(size), nullptr);
+        return [&, scratch](int r, int first, int last) {
+          Scratch& s = *scratch;
+          const int x0 = columns.begin + first;
+          const int count = 3 * (last - first);
+          const int length = 3 * (last - first + size - 1);
+          for (int i = 0; i < size; ++i) {
+            std::int32_t* row = s.rows.data() + size_t(i) * size_t(widened);
+            s.window[size_t(i)] = row;
+            if (!used[size_t(i)]) continue;
+            std::memcpy(s.padded.data(), plane + size_t(r + i - radius) * stride + 3 * (x0 - radius), size_t(length));
+            std::memset(s.padded.data() + length, 0, 3);
+            Widen(s.padded.data(), length, row);
+          }
+          FoldMirrors(s.window.data(), packed, s.folded, count + 6 * (packed.pairs - 1));
+          SumRows(s.window.data(), packed, s.sums.data(), count);
+          finish(plane + size_t(r) * stride + 3 * x0, s.sums.data(), count);
+        };
+      },
+      [](int) { RowStep(); }, kBlock);
+}
+
 // The interior pass of the in-place convolution. Rows other than r are not
 // written while row r is computed, so their share of every pixel of the row
 // is summed at once; in row r itself the pixel and those to its right still
@@ -401,9 +464,6 @@ void ConvolveOverInterior(BYTE* plane, int width, int height, const short* kerne
   const int count = 3 * std::max(columns.end - columns.begin, 0);
   PackedKernel packed(kernel, size);
   packed.ClearLeft(radius, radius);
-  PairedRows rows(plane, width, size);
-  std::vector<const std::int32_t*> window(size_t(size), nullptr);
-  std::vector<std::int32_t> sums(static_cast<std::size_t>(count)), folded;
   // The own row's weights left of the pixel, which read this pass's
   // output: ownLeft[d - 1] for the pixel d to the left, up to the farthest
   // one that is not 0.
@@ -421,20 +481,29 @@ void ConvolveOverInterior(BYTE* plane, int width, int height, const short* kerne
   }
   nonNegative = nonNegative && total * 255 <= INT32_MAX;
   const PositiveDivision positive(nonNegative ? divisor : 1);
+  // Finishes `count` bytes of a row from their sums, left to right.
+  auto finish = [&](BYTE* line, const std::int32_t* sums, int count) {
+    if (ownLeft.empty())
+      FinishRow(sums, line, count, divisor, false);
+    else if (nonNegative)
+      FinishOwnRow(line, sums, count, ownLeft, [&](std::int32_t sum) { return positive.Finish(sum); });
+    else
+      FinishOwnRow(line, sums, count, ownLeft, [&](std::int32_t sum) { return FinishByDouble(sum, exactDivisor); });
+  };
+  if (RowThreads() > 1 && count > 0) {
+    ConvolveOverWavefront(plane, width, rowsSpan, columns, packed, finish);
+    return;
+  }
+  PairedRows rows(plane, width, size);
+  std::vector<const std::int32_t*> window(size_t(size), nullptr);
+  std::vector<std::int32_t> sums(static_cast<std::size_t>(count)), folded;
   for (int r = rowsSpan.begin; r < rowsSpan.end; ++r) {
     RowStep();
     if (count == 0) continue;
     for (int i = 0; i < size; ++i) window[size_t(i)] = rows.Row(r + i - radius) + 3 * columns.begin;
     FoldMirrors(window.data(), packed, folded, count + 6 * (packed.pairs - 1));
     SumRows(window.data(), packed, sums.data(), count);
-    BYTE* line = plane + size_t(r) * stride + 3 * columns.begin;
-    if (ownLeft.empty())
-      FinishRow(sums.data(), line, count, divisor, false);
-    else if (nonNegative)
-      FinishOwnRow(line, sums.data(), count, ownLeft, [&](std::int32_t sum) { return positive.Finish(sum); });
-    else
-      FinishOwnRow(line, sums.data(), count, ownLeft,
-                   [&](std::int32_t sum) { return FinishByDouble(sum, exactDivisor); });
+    finish(plane + size_t(r) * stride + 3 * columns.begin, sums.data(), count);
     rows.Forget(r);
   }
 }

@@ -17,8 +17,11 @@ namespace blur {
 // g(-R) .. g(R).
 std::vector<double> GaussianWeights(double sigma);
 
-// Planes of width x height pixels, rows stride bytes apart. step, when set,
-// runs before each row (GaussianRows) or each column (GaussianColumns).
+// Planes of width x height pixels, rows stride bytes apart. The rows (or
+// bands of columns) run on the row runner's threads. step, when set, runs
+// on the calling thread once per row (GaussianRows) or column
+// (GaussianColumns), in order: with one thread before its work, with more
+// after it.
 void GaussianRows(const BYTE* source, BYTE* target, int width, int height, std::ptrdiff_t stride,
                   const std::vector<double>& weights, void (*step)());
 void GaussianColumns(const BYTE* source, BYTE* target, int width, int height, std::ptrdiff_t stride,

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+#include "platform/core/rowrunner.h"
 
 namespace {
 
@@ -32,12 +35,14 @@ void ConvolveOnce(BYTE* buffer, int w, int h, const short* kernel, int size, int
 
 }  // namespace
 
-// While row y is computed no other row changes: the rows above already hold
-// this pass's values and the rows below their old ones. So every weight
-// outside the row's own left half is summed for the whole row at once, and
-// only the left neighbours, rewritten a moment before, are added pixel by
-// pixel in order. The sums are exact integers, so the order of the terms
-// gives the bytes of the pixel-by-pixel form.
+// Within a pass, row y reads the rows above as this pass left them and the
+// rows below as they were before it. Every weight outside the row's own
+// left half is summed for a block of the row at once, and only the left
+// neighbours, rewritten a moment before, are added pixel by pixel in order.
+// The sums are exact integers, so the order of the terms gives the bytes of
+// the pixel-by-pixel form. Since a pixel reads d columns either side, the
+// rows run as a wavefront on the row runner's threads, each a few blocks
+// behind the row above (one thread: one block per row, a plain loop).
 void PreviewConvolveRepeated(BYTE* buffer, int width, int height, const short* kernel, int size, int divisor,
                              int passes) {
   if (width <= 0 || height <= 0 || divisor == 0) return;
@@ -47,30 +52,34 @@ void PreviewConvolveRepeated(BYTE* buffer, int width, int height, const short* k
   const int d = (size - 1) / 2;
   const int first = d, last = width - d;  // interior columns first .. last - 1
   const std::size_t span = last > first ? std::size_t(last - first) * 3 : 0;
-  std::vector<std::int32_t> sums(span);
   // Without a pass, or without an interior, the whole buffer turns white.
   const bool computed = passes > 0 && span > 0 && height > 2 * d;
-  if (computed)
-    for (int pass = 0; pass < passes; ++pass)
-      for (int y = d; y < height - d; ++y) {
-        std::fill(sums.begin(), sums.end(), 0);
-        for (int i = 0; i < size; ++i)
-          for (int j = i == d ? d : 0; j < size; ++j) {
-            const std::int32_t weight = kernel[i * size + j];
-            if (weight == 0) continue;
-            const std::int32_t* __restrict from =
-                bytes.data() + std::size_t(y - d + i) * stride + std::size_t(first - d + j) * 3;
-            std::int32_t* __restrict to = sums.data();
-            for (std::size_t k = 0; k < span; ++k) to[k] += weight * from[k];
-          }
-        std::int32_t* row = bytes.data() + std::size_t(y) * stride + std::size_t(first) * 3;
-        const short* own = kernel + d * size;
-        for (std::size_t k = 0; k < span; ++k) {
-          std::int32_t sum = sums[k];
-          for (int j = 0; j < d; ++j) sum += own[j] * row[std::ptrdiff_t(k) - 3 * std::ptrdiff_t(d - j)];
-          row[k] = std::clamp(sum / divisor, 0, 255);
+  auto worker = [&] {
+    auto sums = std::make_shared<std::vector<std::int32_t>>();
+    return [&, sums](int y, int from, int to) {
+      // Interior columns first + from .. first + to - 1.
+      const std::size_t n = std::size_t(to - from) * 3;
+      sums->assign(n, 0);
+      const std::size_t x0 = std::size_t(first + from);
+      for (int i = 0; i < size; ++i)
+        for (int j = i == d ? d : 0; j < size; ++j) {
+          const std::int32_t weight = kernel[i * size + j];
+          if (weight == 0) continue;
+          const std::int32_t* __restrict in = bytes.data() + std::size_t(y - d + i) * stride + (x0 - d + j) * 3;
+          std::int32_t* __restrict out = sums->data();
+          for (std::size_t k = 0; k < n; ++k) out[k] += weight * in[k];
         }
+      std::int32_t* row = bytes.data() + std::size_t(y) * stride + x0 * 3;
+      const short* own = kernel + d * size;
+      for (std::size_t k = 0; k < n; ++k) {
+        std::int32_t sum = (*sums)[k];
+        for (int j = 0; j < d; ++j) sum += own[j] * row[std::ptrdiff_t(k) - 3 * std::ptrdiff_t(d - j)];
+        row[k] = std::clamp(sum / divisor, 0, 255);
       }
+    };
+  };
+  if (computed)
+    for (int pass = 0; pass < passes; ++pass) RunWavefront(d, height - d, last - first, d, worker, {}, 128);
   // The frame the passes never reach shows white.
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {

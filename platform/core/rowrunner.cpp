@@ -1,6 +1,7 @@
 #include "platform/core/rowrunner.h"
 
 #include <algorithm>
+#include <climits>
 #include <atomic>
 #include <condition_variable>
 #include <exception>
@@ -49,7 +50,11 @@ class Pool {
   ~Pool() { Stop(); }
   int Size() const { return size_; }
 
-  void Run(Job& job, const RowHook& step) {
+  // Runs the job's bands on the workers while the calling thread makes the
+  // steps of the bands' rows as they finish, or, when alongside is set,
+  // runs alongside instead (it returns once the job's work is done, or
+  // throws).
+  void Run(Job& job, const RowHook& step, const std::function<void()>* alongside = nullptr) {
     {
       std::lock_guard lock(mutex_);
       job_ = &job;
@@ -57,7 +62,15 @@ class Pool {
     }
     wake_.notify_all();
     std::exception_ptr error;
-    int stepped = 0;  // bands whose rows have had their steps
+    if (alongside) {
+      try {
+        (*alongside)();
+      } catch (...) {
+        error = std::current_exception();
+      }
+      job.stop = true;
+    }
+    int stepped = alongside ? job.bandCount : 0;  // bands whose rows have had their steps
     while (stepped < job.bandCount) {
       int ready = stepped;
       {
@@ -159,7 +172,209 @@ int ResolvedThreads() {
   return std::max(1, int(std::thread::hardware_concurrency()));
 }
 
+// Takes the pool for one run (false when another run holds it, or the
+// system refuses the threads); the run gives it back when done.
+bool AcquirePool(int threads) {
+  bool expected = false;
+  if (!g_running.compare_exchange_strong(expected, true)) return false;
+  // The pool grows to the largest count asked for and is never shrunk:
+  // a smaller count leaves the extra threads asleep.
+  if (!g_pool || g_pool->Size() < threads) {
+    g_pool.reset();
+    try {
+      g_pool = std::make_unique<Pool>(threads);
+    } catch (const std::system_error&) {
+      g_running = false;
+      return false;
+    }
+  }
+  return true;
+}
+
+struct ReleasePool {
+  ~ReleasePool() { g_running = false; }
+};
+
+// A row's progress: the number of its columns done, and whether a thread
+// is computing its next block; on a cache line of its own.
+struct alignas(64) RowProgress {
+  std::atomic<int> done{0};
+  std::atomic<bool> claimed{false};
+};
+
+// A short pause in a spin loop.
+inline void Relax() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#endif
+}
+
+// The shared state of one wavefront run. No thread owns a row: any thread
+// takes the next block of any row once that block is ready and no other
+// thread is computing one of the row's blocks, so a thread the system
+// deschedules holds up one block, not a row, and while the cores are
+// shared the threads that run keep the wave moving without waking others.
+struct Wave {
+  int begin, end, columns, reach, block;
+  std::vector<RowProgress> rows;  // row begin + i at i
+  // The rows begin .. begin + finished - 1 are done. Rows finish in order
+  // (a row's last block waits for the whole row above).
+  std::atomic<int> finished{0};
+  // Counts the blocks done; threads with nothing ready sleep on it.
+  std::atomic<unsigned> epoch{0};
+  std::atomic<int> sleepers{0};
+  std::atomic<bool> abort{false};
+
+  Wave(int begin_, int end_, int columns_, int reach_, int block_)
+      : begin(begin_), end(end_), columns(columns_), reach(reach_), block(block_),
+        rows(std::size_t(end_ - begin_)) {}
+
+  RowProgress& Row(int r) { return rows[std::size_t(r - begin)]; }
+
+  // Whether row r's next block, starting at column `from`, may run: the
+  // row above has finished the columns it reaches.
+  bool Ready(int r, int from) {
+    if (r == begin) return true;
+    const int last = std::min(from + block, columns);
+    return Row(r - 1).done.load(std::memory_order_acquire) >= std::min(last + reach, columns);
+  }
+
+  // Claims a ready block: the row, or -1. Rows further down than the
+  // first one that has not started cannot be ready.
+  int Claim(int preferred) {
+    auto tryRow = [&](int r) {
+      RowProgress& row = Row(r);
+      if (row.claimed.load(std::memory_order_relaxed)) return false;
+      const int from = row.done.load(std::memory_order_acquire);
+      if (from >= columns || !Ready(r, from)) return false;
+      bool expected = false;
+      if (!row.claimed.compare_exchange_strong(expected, true, std::memory_order_acq_rel)) return false;
+      // Another thread may have done the block between the look and the claim.
+      if (row.done.load(std::memory_order_acquire) != from) {
+        row.claimed.store(false, std::memory_order_release);
+        return false;
+      }
+      return true;
+    };
+    if (preferred >= begin && preferred < end && tryRow(preferred)) return preferred;
+    for (int r = begin + finished.load(std::memory_order_acquire); r < end; ++r) {
+      if (tryRow(r)) return r;
+      if (Row(r).done.load(std::memory_order_acquire) == 0 && !Row(r).claimed.load(std::memory_order_acquire))
+        break;
+    }
+    return -1;
+  }
+
+  // Computes the claimed block of row r and hands the row back.
+  void Compute(int r, const WaveBlock& compute) {
+    RowProgress& row = Row(r);
+    const int first = row.done.load(std::memory_order_acquire);
+    const int last = std::min(first + block, columns);
+    compute(r, first, last);
+    if (last == columns) {
+      // Before the row's own counter, which lets the next row finish.
+      finished.store(r - begin + 1);
+      finished.notify_all();
+    }
+    row.done.store(last, std::memory_order_release);
+    row.claimed.store(false, std::memory_order_release);
+    epoch.fetch_add(1);
+    if (sleepers.load() > 0) epoch.notify_all();
+  }
+
+  // Stops the run: every waiting thread wakes and gives up.
+  void Abandon() {
+    abort.store(true);
+    epoch.fetch_add(1);
+    epoch.notify_all();
+    finished.store(INT_MAX);
+    finished.notify_all();
+  }
+
+  // One thread's share: ready blocks until every row is done. With nothing
+  // ready it spins a little (a block takes microseconds), then sleeps until
+  // another block is done; the epoch and the sleeper count are both
+  // sequentially consistent, so either the sleeper sees the new epoch or
+  // the thread that did the block sees the sleeper.
+  void Work(const WaveWorker& worker) {
+    try {
+      const WaveBlock compute = worker();
+      int preferred = begin;
+      int idle = 0;
+      for (;;) {
+        if (abort.load(std::memory_order_acquire)) return;
+        const unsigned seen = epoch.load();
+        if (finished.load(std::memory_order_acquire) >= end - begin) return;
+        const int r = Claim(preferred);
+        if (r >= 0) {
+          Compute(r, compute);
+          preferred = r;
+          idle = 0;
+          continue;
+        }
+        if (++idle < 256) {
+          Relax();
+          continue;
+        }
+        sleepers.fetch_add(1);
+        if (epoch.load() == seen && !abort.load()) epoch.wait(seen);
+        sleepers.fetch_sub(1);
+      }
+    } catch (...) {
+      Abandon();
+      throw;
+    }
+  }
+};
+
 }  // namespace
+
+void RunWavefront(int begin, int end, int columns, int reach, const WaveWorker& worker, const RowHook& step,
+                  int block) {
+  if (end <= begin) return;
+  const int threads = ResolvedThreads();
+  auto runHere = [&] {
+    const WaveBlock compute = worker();
+    for (int r = begin; r < end; ++r) {
+      if (step) step(r);
+      if (columns > 0) compute(r, 0, columns);
+    }
+  };
+  if (threads == 1 || end - begin == 1 || columns <= 0 || !AcquirePool(threads)) {
+    runHere();
+    return;
+  }
+  ReleasePool release;
+  Wave wave(begin, end, columns, std::max(reach, 0), std::max(block, 1));
+  const RowBand band = [&](int, int, const RowHook&) { wave.Work(worker); };
+  // The calling thread makes the steps as the rows finish.
+  const std::function<void()> alongside = [&] {
+    try {
+      for (int r = begin; r < end; ++r) {
+        // Sleeping at once: the steps are not on the rows' critical path.
+        int seen = wave.finished.load(std::memory_order_acquire);
+        while (seen <= r - begin && !wave.abort.load(std::memory_order_acquire)) {
+          wave.finished.wait(seen, std::memory_order_acquire);
+          seen = wave.finished.load(std::memory_order_acquire);
+        }
+        if (wave.abort.load(std::memory_order_acquire)) return;
+        if (step) step(r);
+      }
+    } catch (...) {
+      wave.Abandon();
+      throw;
+    }
+  };
+  Job job;
+  job.band = &band;
+  job.begin = 0;
+  job.end = threads;
+  job.bandRows = 1;
+  job.bandCount = threads;
+  job.workers = threads;
+  job.done.assign(std::size_t(threads), 0);
+  g_pool->Run(job, {}, &alongside);
+}
 
 void SetRowThreads(int count) { g_threads = std::max(count, 0); }
 
@@ -172,26 +387,13 @@ void RunRows(int begin, int end, const RowBand& band, const RowHook& step, int m
   // A few bands per thread even out rows of unequal cost.
   const int bandRows = std::max({1, minBand, (rows + 4 * threads - 1) / (4 * threads)});
   auto runHere = [&] { band(begin, end, step ? step : NoHook()); };
-  bool expected = false;
-  if (threads == 1 || rows <= bandRows || !g_running.compare_exchange_strong(expected, true)) {
+  // When the pool is busy or the system refuses the threads, the rows are
+  // computed here.
+  if (threads == 1 || rows <= bandRows || !AcquirePool(threads)) {
     runHere();
     return;
   }
-  struct Release {
-    ~Release() { g_running = false; }
-  } release;
-  // The pool grows to the largest count asked for and is never shrunk:
-  // a smaller count leaves the extra threads asleep. When the system
-  // refuses the threads, the rows are computed here.
-  if (!g_pool || g_pool->Size() < threads) {
-    g_pool.reset();
-    try {
-      g_pool = std::make_unique<Pool>(threads);
-    } catch (const std::system_error&) {
-      runHere();
-      return;
-    }
-  }
+  ReleasePool release;
   Job job;
   job.band = &band;
   job.begin = begin;

@@ -66,6 +66,46 @@ using RandomRowBand = std::function<void(int first, int last, const RowHook& bef
 void RunRandomRows(int begin, int end, std::uint64_t drawsPerRow, const RandomRowBand& band, const RowHook& step = {},
                    int minBand = 1);
 
+// The wavefront runner: for passes that read what they write, row by row
+// from the top and left to right in each row, where the work at row r,
+// column x reads rows above it only up to column x + reach (already
+// rewritten) and rows below it only from column x - reach (not yet
+// rewritten). Such a pass keeps its bytes when each row runs on its own
+// thread, column block by column block, a little behind the row above:
+// row r takes the block of columns first..last-1 only once row r - 1 has
+// finished its columns up to last - 1 + reach. Then every row above has
+// written what row r reads, and row r + 1 writes column c only after row r
+// has passed c + reach, so row r has read the old value of c first (rows
+// further away follow by the same argument, reach columns more per row).
+//
+// How a pass uses it:
+//
+//   RunWavefront(0, height, width, radius,
+//                [&] {
+//                  auto scratch = std::make_shared<Scratch>();  // one per thread
+//                  return [&, scratch](int r, int first, int last) {
+//                    ComputeColumns(r, first, last, *scratch);  // left to right
+//                  };
+//                },
+//                [](int r) { RowStep(); });
+//
+// - The worker function runs once on each thread taking part and returns
+//   that thread's block function, which computes columns first..last-1 of
+//   row r. The blocks of a row are computed one after another, left to
+//   right, though not always on one thread: a block reads what the row's
+//   earlier blocks wrote from the plane, never from a thread's scratch.
+// - The step function runs on the calling thread, once per row, in
+//   increasing row order: with one thread just before the row's work (the
+//   row as one block, as in a plain loop), with more once the row is done.
+// - Exceptions and runs started inside a run behave as with RunRows.
+using WaveBlock = std::function<void(int row, int first, int last)>;
+using WaveWorker = std::function<WaveBlock()>;
+
+// Runs the rows begin..end-1, each over columns 0..columns-1 in blocks of
+// `block` columns, and step once per row (see above).
+void RunWavefront(int begin, int end, int columns, int reach, const WaveWorker& worker, const RowHook& step = {},
+                  int block = 128);
+
 // The number of threads that compute rows: at least 1; 0 selects the
 // hardware's concurrency, the default. The threads start once, at the first
 // run with more than one; a change takes effect at the next run.

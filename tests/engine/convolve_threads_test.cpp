@@ -1,8 +1,11 @@
-// The convolutions that read the base plane give the same bytes and row
-// steps on any number of row threads.
+// The convolutions give the same bytes and row steps on any number of row
+// threads: those that read the base plane, and the in-place one, whose rows
+// run as a wavefront.
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/engine/convolve_reference.h"
@@ -18,6 +21,13 @@ std::vector<short> RandomKernel(int size, unsigned seed) {
   return kernel;
 }
 
+struct Case {
+  const char* what;
+  std::vector<short> kernel;
+  int size;
+  int divisor;
+};
+
 int WeightSum(const std::vector<short>& kernel) {
   int sum = 0;
   for (short w : kernel) sum += w;
@@ -25,12 +35,6 @@ int WeightSum(const std::vector<short>& kernel) {
 }
 
 TEST(ConvolveThreads, EveryThreadCountGivesTheOneThreadBytesAndSteps) {
-  struct Case {
-    const char* what;
-    std::vector<short> kernel;
-    int size;
-    int divisor;
-  };
   const Case cases[] = {
       {"blur 3 x 3", reference::BlurKernel(1), 3, WeightSum(reference::BlurKernel(1))},
       {"blur 11 x 11", reference::BlurKernel(5), 11, WeightSum(reference::BlurKernel(5))},
@@ -44,6 +48,48 @@ TEST(ConvolveThreads, EveryThreadCountGivesTheOneThreadBytesAndSteps) {
       image.ConvolveInverted(c.kernel.data(), c.size, c.divisor);
     });
   }
+}
+
+// The in-place convolution: against the one-thread bytes (the plain row
+// loop) on the usual odd sizes and on rows wide enough for several column
+// blocks, and against the plain form of the definition on one of them.
+TEST(ConvolveOverThreads, EveryThreadCountGivesTheOneThreadBytesAndSteps) {
+  std::vector<short> ownLeftZero = RandomKernel(7, 11);
+  for (int j = 0; j < 3; ++j) ownLeftZero[std::size_t(3 * 7 + j)] = 0;
+  const Case cases[] = {
+      {"blur 11 x 11", reference::BlurKernel(5), 11, WeightSum(reference::BlurKernel(5))},
+      {"random 5 x 5, negative divisor", RandomKernel(5, 7), 5, -37},
+      {"random 7 x 7, no own left weights", ownLeftZero, 7, 50},
+      {"random 3 x 3", RandomKernel(3, 5), 3, 9},
+  };
+  for (const Case& c : cases) {
+    auto method = [&](CPmImage& image) { image.ConvolveOver(c.kernel.data(), c.size, c.divisor); };
+    threads::ExpectSameWithEveryThreadCount(std::string(c.what) + " ConvolveOver", method);
+    unsigned seed = 100;
+    for (const auto& [width, height] : {std::pair{1000, 23}, {397, 41}, {1500, 12}}) {
+      SCOPED_TRACE(std::string(c.what) + " on " + std::to_string(width) + " x " + std::to_string(height));
+      const threads::Outcome one = threads::RunOnce(width, height, ++seed, true, 1, method);
+      for (const int count : {2, 8})
+        EXPECT_TRUE(threads::RunOnce(width, height, seed, true, count, method) == one) << count << " threads";
+    }
+  }
+}
+
+TEST(ConvolveOverThreads, WideRowsOnEightThreadsGiveThePlainFormsBytes) {
+  const std::vector<short> kernel = reference::BlurKernel(5);
+  const threads::Outcome eight = threads::RunOnce(900, 31, 3, true, 8, [&](CPmImage& image) {
+    image.ConvolveOver(kernel.data(), 11, WeightSum(kernel));
+  });
+  CPmImage image;
+  image.width = 900;
+  image.height = 31;
+  image.bytesPerPixel = 3;
+  std::mt19937 rng(3);
+  image.basePixels = threads::RandomPlane(image, rng);
+  image.overPixels = threads::RandomPlane(image, rng);
+  std::vector<BYTE> expected(image.overPixels, image.overPixels + image.PlaneSize());
+  reference::Convolve(expected.data(), expected.data(), 900, 31, kernel.data(), 11, WeightSum(kernel), false);
+  EXPECT_TRUE(eight.planes[2] == expected);
 }
 
 }  // namespace

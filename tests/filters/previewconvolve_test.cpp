@@ -9,6 +9,8 @@
 #include <random>
 #include <vector>
 
+#include "platform/core/rowrunner.h"
+
 namespace {
 
 std::vector<BYTE> PlainRepeated(std::vector<BYTE> bytes, int w, int h, const std::vector<short>& kernel, int size,
@@ -45,6 +47,30 @@ TEST(PreviewConvolveRepeated, MatchesThePlainForm) {
     const std::vector<BYTE> expected = PlainRepeated(buffer, c.w, c.h, kernel, c.size, c.divisor, c.passes);
     PreviewConvolveRepeated(buffer.data(), c.w, c.h, kernel.data(), c.size, c.divisor, c.passes);
     EXPECT_EQ(buffer, expected) << c.size << " " << c.passes << " " << c.w << " x " << c.h;
+  }
+}
+
+// Rows wide enough for several column blocks run as a wavefront on the row
+// runner's threads: every thread count gives the plain form's bytes.
+TEST(PreviewConvolveRepeated, EveryThreadCountGivesThePlainFormsBytes) {
+  std::mt19937 rng(9);
+  struct Case {
+    int size, divisor, passes, w, h;
+  };
+  const Case cases[] = {{11, 472, 3, 700, 25}, {5, 31, 2, 301, 40}, {3, -7, 2, 1000, 9}};
+  for (const Case& c : cases) {
+    std::vector<short> kernel(std::size_t(c.size * c.size));
+    for (short& k : kernel) k = short(int(rng() % 13) - 4);
+    std::vector<BYTE> buffer(std::size_t(c.w * c.h * 3));
+    for (BYTE& b : buffer) b = BYTE(rng());
+    const std::vector<BYTE> expected = PlainRepeated(buffer, c.w, c.h, kernel, c.size, c.divisor, c.passes);
+    for (const int threads : {1, 2, 8}) {
+      SetRowThreads(threads);
+      std::vector<BYTE> out(buffer);
+      PreviewConvolveRepeated(out.data(), c.w, c.h, kernel.data(), c.size, c.divisor, c.passes);
+      SetRowThreads(0);
+      EXPECT_EQ(out, expected) << c.size << " " << c.w << " x " << c.h << ", " << threads << " threads";
+    }
   }
 }
 

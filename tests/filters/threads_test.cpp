@@ -1,9 +1,11 @@
 // The methods whose rows run on the row runner's threads give the same
 // bytes and row steps with 1, 2 and 8 threads: the tone and colour methods,
 // hue/saturation, single hue, the patterns, the circular mosaic, the glass
-// effect, the square pyramid, the sketch looks and the random filters
-// (sprays, sand art, haze, dull, pearl, soft glow, the full-area noises,
-// the piles).
+// effect, the square pyramid, the sketch looks, the random filters (sprays,
+// sand art, haze, dull, pearl, soft glow, the full-area noises, the piles),
+// the gaussian blur, and the passes that read what they write (the
+// in-place convolution and the in-place preview blur) with the commands
+// built on them.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -12,9 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/blurkernel.h"
 #include "filters/art/glasseffect.h"
 #include "filters/art/spray.h"
+#include "filters/blur/blurmethods.h"
 #include "filters/blur/noise.h"
+#include "filters/common/previewconvolve.h"
+#include "filters/common/softmetal.h"
 #include "filters/mosaic/circlemosaic.h"
 #include "filters/sketch/sketchlooks.h"
 #include "tests/engine/thread_equality.h"
@@ -128,6 +134,22 @@ const std::vector<MethodCase>& Cases() {
          [](CPmImage& i) { PreviewSprayWhite(i.basePixels, i.overPixels, i.width, i.height, 10); }},
     };
     list.insert(list.end(), random.begin(), random.end());
+    for (const double sigma : {0.7, 3.0, 25.0})
+      list.push_back({"gaussian " + std::to_string(int(sigma * 10)), [=](CPmImage& i) { blur::GaussianBlur(i, sigma); }});
+    list.push_back({"strong blur", [](CPmImage& i) { blur::StrongBlur(i, 2); }});
+    list.push_back({"flow blur", [](CPmImage& i) { blur::FlowBlur(i, 3, 2); }});
+    list.push_back({"soft glow", [](CPmImage& i) { i.ApplySoftGlow(3); }});
+    list.push_back({"haze", [](CPmImage& i) { i.ApplyHaze(2); }});
+    list.push_back({"dull", [](CPmImage& i) { i.ApplyDull(2); }});
+    list.push_back({"pearl", [](CPmImage& i) { i.ApplyPearl(4); }});
+    list.push_back({"molten metal grey", [](CPmImage& i) { SoftenedMetal(i, 2, 70, true); }});
+    list.push_back({"molten metal colour", [](CPmImage& i) { SoftenedMetal(i, 1, 30, false); }});
+    // The in-place preview blur over the over plane's first bytes as a
+    // packed buffer of the image's size.
+    list.push_back({"in-place preview blur", [](CPmImage& i) {
+                      PreviewConvolveRepeated(i.overPixels, i.width, i.height, kBlurLevel5.weights, kBlurLevel5.side,
+                                              kBlurLevel5.divisor, 2);
+                    }});
     return list;
   }();
   return cases;
