@@ -211,10 +211,18 @@ SpreadShape LinesShape(int radius, std::span<const double> angles) {
 
 void SpreadLight(PixelRows<const BYTE> source, PixelRows<BYTE> target, BYTE threshold, const SpreadShape& shape,
                  const std::function<void()>& rowStep, FadeMethod method) {
-  const RowHook step = rowStep ? RowHook([&rowStep](int) { rowStep(); }) : RowHook();
+  if (source.height <= 0) return;
+  // The first row's step comes before anything else, the set-up included,
+  // so that the caller's window has its turn at once; the runner then makes
+  // the steps of the rows after it.
+  if (rowStep) rowStep();
+  const RowHook step = rowStep ? RowHook([&rowStep](int s) {
+    if (s > 0) rowStep();
+  })
+                               : RowHook();
   if (shape.radius < 1) {
     // Nothing reaches anything; the rows still make their steps.
-    for (int s = 0; s < source.height; ++s)
+    for (int s = 1; s < source.height; ++s)
       if (step) step(s);
     return;
   }
@@ -225,14 +233,19 @@ void SpreadLight(PixelRows<const BYTE> source, PixelRows<BYTE> target, BYTE thre
   const std::vector<BYTE> table = method == FadeMethod::kTable ? MakeFadeTable(shape, qOverR.data()) : std::vector<BYTE>();
   const BYTE* fades = table.empty() ? nullptr : table.data();
   // Every (source, offset) pair is spread by the one band holding its
-  // target row, so bands cost no more than the whole; they only need to be
-  // tall enough that reading the neighbour rows stays a small part.
-  RunRows(
-      0, source.height,
-      [&](int first, int last, const RowHook& beforeRow) {
-        SpreadBand(source, target, threshold, shape, qOverR.data(), fades, first, last, beforeRow);
-      },
-      step, std::max(16, shape.radius));
+  // target row, so bands cost no more than the whole but for reading the
+  // neighbour rows. The steps of a band's rows come once it is done: the
+  // rows go to the runner in runs of a few short bands per thread, so that
+  // the steps keep coming while a long spread runs. One thread makes each
+  // row's step as it comes to the row, and takes the rows at once.
+  constexpr int kBandRows = 16;
+  const int threads = RowThreads();
+  const int run = threads > 1 ? 4 * threads * kBandRows : source.height;
+  const RowBand band = [&](int first, int last, const RowHook& beforeRow) {
+    SpreadBand(source, target, threshold, shape, qOverR.data(), fades, first, last, beforeRow);
+  };
+  for (int begin = 0; begin < source.height; begin += run)
+    RunRows(begin, std::min(source.height, begin + run), band, step, kBandRows);
 }
 
 void SpreadPreview(const BYTE* in, BYTE* out, int width, int height, BYTE threshold, const SpreadShape& shape,
