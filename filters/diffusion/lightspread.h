@@ -52,6 +52,7 @@ struct SpreadShape {
   std::vector<std::vector<SpreadOffset>> rows;
   std::vector<std::vector<SpreadRun>> runs;
   std::vector<double> classDistances;  // d of each distance class
+  bool wholeDisc = false;              // every offset of the disc (the cloud)
   int Reach() const { return radius - 1; }  // the largest |dx| or |dy|
 };
 
