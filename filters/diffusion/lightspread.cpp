@@ -297,25 +297,35 @@ void SpreadBand(PixelRows<const BYTE> source, PixelRows<BYTE> target, BYTE thres
   const int width = source.width;
   const int lo = std::max(0, first - reach);
   const int hi = std::min(source.height, last + reach);
-  // reach2: the squared distance out to which the source spreads.
+  // reach2: the squared distance out to which the source spreads; at
+  // everywhere or more, the whole shape.
+  const int everywhere = shape.radius * shape.radius;
   auto spread = [&](const BYTE* p, int x, int s, int reach2, const auto& fade) {
     const Lanes lanes = MakeLanes(p);
-    const int near = std::min(reach, int(std::sqrt(double(reach2))));
+    const bool whole = reach2 >= everywhere;
+    const int near = whole ? reach : std::min(reach, int(std::sqrt(double(reach2))));
     const int dyFirst = std::max(-near, first - s);
     const int dyLast = std::min(near, last - 1 - s);
     for (int dy = dyFirst; dy <= dyLast; ++dy) {
       const BYTE* qRow = source.Row(s + dy);
       BYTE* tRow = target.Row(s + dy);
       const std::size_t k = std::size_t(dy + reach);
-      int across = int(std::sqrt(double(reach2 - dy * dy)));  // the largest |dx| within reach2
-      while (across * across + dy * dy > reach2) --across;
-      while ((across + 1) * (across + 1) + dy * dy <= reach2) ++across;
+      int across = reach;  // the largest |dx| within reach2, when not whole
+      if (!whole) {
+        across = int(std::sqrt(double(reach2 - dy * dy)));
+        while (across * across + dy * dy > reach2) --across;
+        while ((across + 1) * (across + 1) + dy * dy <= reach2) ++across;
+      }
       for (const SpreadRun& run : shape.runs[k]) {
         // The run cut to the columns of the plane and to reach2.
         const SpreadOffset* offsets = shape.rows[k].data() + run.first;
         const int qx = x + offsets[0].dx;
-        const int from = std::max({0, -qx, -across - offsets[0].dx});
-        const int to = std::min({run.count, width - qx, across - offsets[0].dx + 1});
+        int from = std::max(0, -qx);
+        int to = std::min(run.count, width - qx);
+        if (!whole) {
+          from = std::max(from, -across - offsets[0].dx);
+          to = std::min(to, across - offsets[0].dx + 1);
+        }
         if (from < to)
           SpreadRunPixels(lanes, fade, qRow + 3 * (qx + from), tRow + 3 * (qx + from), offsets + from, to - from);
       }
@@ -332,7 +342,6 @@ void SpreadBand(PixelRows<const BYTE> source, PixelRows<BYTE> target, BYTE thres
       spread(p, x, s, reach2, fade);
     }
   };
-  const int everywhere = shape.radius * shape.radius;
   for (int s = lo; s < hi; ++s) {
     if (s >= first && s < last) beforeRow(s);
     const BYTE* row = source.Row(s);
