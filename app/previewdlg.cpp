@@ -1,6 +1,7 @@
 #include "app/previewdlg.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <algorithm>
 #include <cstddef>
 
@@ -287,6 +288,10 @@ void CPreviewDlg::PaintThumbnailOnly(CPmImage& image) {
 void CPreviewDlg::RunPreviewUnderWaitCursor(CDC* memDC, CDC* previewDC, int width, int height) {
   WaitCursor wait;
   const bool withProgress = variant_ == PreviewVariant::kCheckBoxProgress;
+  // Disabling the control that has the focus hands it on to the next one
+  // (a slider's read-out, which stays enabled); it goes back where the
+  // user left it once the controls are enabled again.
+  const QPointer<QWidget> focused = withProgress ? focusWidget() : nullptr;
   if (withProgress) EnableControls(FALSE);
   if (variant_ == PreviewVariant::kCheckBox || withProgress) {
     progressCtrl.SetRange(0, height);
@@ -294,7 +299,10 @@ void CPreviewDlg::RunPreviewUnderWaitCursor(CDC* memDC, CDC* previewDC, int widt
   }
   RunPreview(memDC, previewDC, SliderPositions(), width, height);
   if (variant_ == PreviewVariant::kCheckBox) progressCtrl.SetPos(height);
-  if (withProgress) EnableControls(TRUE);
+  if (withProgress) {
+    EnableControls(TRUE);
+    if (focused && focused->isEnabled() && focusWidget() != focused) focused->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 bool CPreviewDlg::PreviewWanted() const {

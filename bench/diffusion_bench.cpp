@@ -1,6 +1,6 @@
-// Timings of the light diffusion on a 4000 x 3000 image, one core, at the
-// dialogs' start values (radius 20, threshold 255), and the cloud at
-// threshold 200. The spread's cost follows the number of pixels that
+// Timings of the light diffusion on a 4000 x 3000 image, on one core and on
+// all, at the dialogs' start values (radius 20, threshold 255), the cloud
+// and the snow at threshold 200, and the cloud at the largest radius. The spread's cost follows the number of pixels that
 // qualify, so it runs on a photo-like picture (smooth shading with
 // saturated highlights and a little grain) besides the shared random one,
 // where one pixel in 85 has a byte of 255 and half have one at 200 or more.
@@ -72,10 +72,10 @@ double Qualifying(const CPmImage& image, BYTE threshold) {
 }
 
 void BM_Diffusion(benchmark::State& state, CPmImage& (*picture)(), BYTE threshold,
-                  const std::function<void(CPmImage&, BYTE)>& method) {
+                  const std::function<void(CPmImage&, BYTE)>& method, int threads) {
   CPmImage& image = picture();
   if (!image.pixels) image.pixels = new BYTE[image.PlaneSize()]();
-  SetRowThreads(1);
+  SetRowThreads(threads);
   for (auto _ : state) {
     state.PauseTiming();
     std::memcpy(image.pixels, image.basePixels, image.PlaneSize());
@@ -90,19 +90,32 @@ CPmImage& Random() { return Image().image; }
 
 using diffusion::DegreesToRadians;
 void Cloud(CPmImage& i, BYTE t) { i.ApplyDiffusionCloud(20, t); }
+void WideCloud(CPmImage& i, BYTE t) { i.ApplyDiffusionCloud(150, t); }
 void Line(CPmImage& i, BYTE t) { i.ApplyDiffusionLine(20, DegreesToRadians(0), t); }
 void Cross(CPmImage& i, BYTE t) { i.ApplyDiffusionCross(20, DegreesToRadians(45), DegreesToRadians(-45), t); }
 void Snow(CPmImage& i, BYTE t) {
   i.ApplyDiffusionSnow(20, DegreesToRadians(-30), DegreesToRadians(30), DegreesToRadians(90), t);
 }
 
-BENCHMARK_CAPTURE(BM_Diffusion, cloud_photo_255, Photo, 255, Cloud)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Diffusion, cloud_photo_200, Photo, 200, Cloud)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Diffusion, cloud_random_255, Random, 255, Cloud)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Diffusion, line_photo_255, Photo, 255, Line)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Diffusion, cross_photo_255, Photo, 255, Cross)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Diffusion, snow_photo_255, Photo, 255, Snow)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Diffusion, snow_random_255, Random, 255, Snow)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Diffusion, snow_photo_200, Photo, 200, Snow)->Unit(benchmark::kMillisecond);
+// Threads: 1, or 0 for all cores.
+#define PM_DIFFUSION_BENCH(name, picture, threshold, method)                                              \
+  BENCHMARK_CAPTURE(BM_Diffusion, name##_1thread, picture, threshold, method, 1)->Unit(benchmark::kMillisecond); \
+  BENCHMARK_CAPTURE(BM_Diffusion, name##_allcores, picture, threshold, method, 0)->Unit(benchmark::kMillisecond)
+
+PM_DIFFUSION_BENCH(cloud_photo_255, Photo, 255, Cloud);
+PM_DIFFUSION_BENCH(cloud_photo_200, Photo, 200, Cloud);
+PM_DIFFUSION_BENCH(cloud_random_255, Random, 255, Cloud);
+PM_DIFFUSION_BENCH(line_photo_255, Photo, 255, Line);
+PM_DIFFUSION_BENCH(cross_photo_255, Photo, 255, Cross);
+PM_DIFFUSION_BENCH(snow_photo_255, Photo, 255, Snow);
+PM_DIFFUSION_BENCH(snow_random_255, Random, 255, Snow);
+PM_DIFFUSION_BENCH(snow_photo_200, Photo, 200, Snow);
+// The largest radius takes minutes on one core: all cores, one run each.
+BENCHMARK_CAPTURE(BM_Diffusion, cloud150_photo_255_allcores, Photo, 255, WideCloud, 0)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_Diffusion, cloud150_photo_200_allcores, Photo, 200, WideCloud, 0)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -98,69 +99,281 @@ void SpreadRunPixels(const Lanes& lanes, const FadeFn& fade, const BYTE* q, BYTE
   for (; i < pixels; ++i) SpreadPixel(fade, q + 3 * i, t + 3 * i, offsets[i]);
 }
 
-// Spreads the qualifying pixels of source rows first - reach .. last +
+inline bool Qualifies(const BYTE* p, BYTE threshold) {
+  return p[0] >= threshold || p[1] >= threshold || p[2] >= threshold;
+}
+
+// The pixels that spread: every qualifying one, found by scanning the rows,
+// or those listed per row.
+struct Source {
+  int x = 0;
+  int reach2 = 0;  // spreads over the offsets with dx^2 + dy^2 <= reach2
+};
+struct Sources {
+  bool listed = false;
+  std::vector<std::vector<Source>> columns;  // per source row, when listed
+};
+
+// The eight neighbours of a pixel, bit k of a set for kNeighbours[k].
+constexpr int kNeighbours[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+
+// Over the whole disc a pixel need not spread a channel when neighbours
+// that spread at least its value of that channel stand nearer to every
+// pixel it reaches: each of them reaches that pixel too, from a smaller
+// distance, and where the channel is brighter than the reached pixel's
+// the fade grows with the source's value and falls with the distance (by
+// far more than the rounding: (p - q) / r times the gap between two square
+// roots of integers below r^2); where it is not, the fade stays at most the
+// reached pixel's value, which the target already holds when it holds at
+// least the source's bytes. Entry k tells whether the set of neighbours k
+// is nearer to every offset of the disc: neighbour n is nearer to offset o
+// when 2 n.o > n.n.
+std::array<bool, 256> CoveringSets(const SpreadShape& shape) {
+  std::array<bool, 256> nearer{};  // the sets of neighbours nearer to some offset
+  for (std::size_t k = 0; k < shape.rows.size(); ++k) {
+    const int dy = int(k) - shape.Reach();
+    for (const SpreadOffset& o : shape.rows[k]) {
+      if (o.dx == 0 && dy == 0) continue;
+      int set = 0;
+      for (int n = 0; n < 8; ++n) {
+        const int a = kNeighbours[n][0], b = kNeighbours[n][1];
+        if (2 * (a * o.dx + b * dy) > a * a + b * b) set |= 1 << n;
+      }
+      nearer[std::size_t(set)] = true;
+    }
+  }
+  std::array<bool, 256> covering{};
+  for (int g = 0; g < 256; ++g) {
+    covering[std::size_t(g)] = true;
+    for (int set = 0; set < 256; ++set)
+      if (nearer[std::size_t(set)] && (g & set) == 0) covering[std::size_t(g)] = false;
+  }
+  return covering;
+}
+
+// Whether the qualifying pixel (x, s) need not spread over the disc (see
+// CoveringSets): for each channel, the neighbours inside the plane that
+// qualify and hold at least its value cover the disc.
+bool Covered(PixelRows<const BYTE> source, BYTE threshold, const std::array<bool, 256>& covering, int x, int s) {
+  const BYTE* p = source.Pixel(x, s);
+  int sets[3] = {0, 0, 0};
+  for (int n = 0; n < 8; ++n) {
+    const int nx = x + kNeighbours[n][0], ns = s + kNeighbours[n][1];
+    if (nx < 0 || nx >= source.width || ns < 0 || ns >= source.height) continue;
+    const BYTE* q = source.Pixel(nx, ns);
+    if (!Qualifies(q, threshold)) continue;
+    for (int c = 0; c < 3; ++c)
+      if (q[c] >= p[c]) sets[c] |= 1 << n;
+  }
+  return covering[std::size_t(sets[0])] && covering[std::size_t(sets[1])] && covering[std::size_t(sets[2])];
+}
+
+// Further out the same holds for the pixels of a larger square around a
+// source: the offsets o beyond a distance bound in a sector of directions
+// all have 2 n.o > n.n for a neighbour n that points into the sector, so
+// a source need only spread out to the largest of the bounds that its
+// sectors get from the neighbours that qualify and hold at least its value
+// of a channel. Bound of neighbour n in the sector from angle a0 to a1:
+// |n| / (2 min cos(a - angle of n)), the cosine's least value at one of the
+// ends; none when it is not clearly positive. Kept as a squared distance
+// rounded well up. The neighbours come ring by ring, so that a source whose
+// near neighbours bound every sector is done with them.
+constexpr int kSectors = 16;
+constexpr int kRings = 4;
+struct Window {
+  struct Neighbour {
+    int dx, dy;
+    int reach2[kSectors];  // -1: none
+  };
+  std::vector<Neighbour> neighbours;  // ring by ring
+  int ringEnd[kRings];                // one past the last neighbour of each ring
+};
+
+Window MakeWindow() {
+  constexpr double kTurn = 6.283185307179586;
+  Window w;
+  for (int ring = 1; ring <= kRings; ++ring) {
+    for (int dy = -ring; dy <= ring; ++dy)
+      for (int dx = -ring; dx <= ring; ++dx) {
+        if (std::max(std::abs(dx), std::abs(dy)) != ring) continue;
+        Window::Neighbour n{dx, dy, {}};
+        const double length = std::sqrt(double(dx * dx + dy * dy));
+        const double angle = std::atan2(double(dy), double(dx));
+        for (int k = 0; k < kSectors; ++k) {
+          const double a0 = kTurn * k / kSectors, a1 = kTurn * (k + 1) / kSectors;
+          const double least = std::min(std::cos(a0 - angle), std::cos(a1 - angle));
+          if (least < 1e-3) {
+            n.reach2[k] = -1;
+            continue;
+          }
+          const double bound = length / (2 * least);
+          n.reach2[k] = int(std::ceil(bound * bound * 1.000001)) + 1;
+        }
+        w.neighbours.push_back(n);
+      }
+    w.ringEnd[ring - 1] = int(w.neighbours.size());
+  }
+  return w;
+}
+
+// The squared distance out to which the qualifying pixel (x, s) needs to
+// spread (see above), limit when the square does not bound it.
+int SpreadReach2(PixelRows<const BYTE> source, BYTE threshold, const Window& w, int x, int s, int limit) {
+  const BYTE* p = source.Pixel(x, s);
+  int least[3][kSectors];
+  for (auto& channel : least)
+    for (int& l : channel) l = limit;
+  int n = 0;
+  for (int ring = 0; ring < kRings; ++ring) {
+    for (; n < w.ringEnd[ring]; ++n) {
+      const Window::Neighbour& neighbour = w.neighbours[std::size_t(n)];
+      const int nx = x + neighbour.dx, ns = s + neighbour.dy;
+      if (nx < 0 || nx >= source.width || ns < 0 || ns >= source.height) continue;
+      const BYTE* q = source.Pixel(nx, ns);
+      if (!Qualifies(q, threshold)) continue;
+      for (int c = 0; c < 3; ++c) {
+        if (q[c] < p[c]) continue;
+        for (int k = 0; k < kSectors; ++k) {
+          const int r2 = neighbour.reach2[k];
+          if (r2 >= 0 && r2 < least[c][k]) least[c][k] = r2;
+        }
+      }
+    }
+    bool bounded = true;
+    for (const auto& channel : least)
+      for (const int l : channel) bounded &= l < limit;
+    if (bounded) break;
+  }
+  int reach2 = 0;
+  for (const auto& channel : least)
+    for (const int l : channel) reach2 = std::max(reach2, l);
+  return reach2;
+}
+
+// Whether every byte of the target holds at least the source's.
+bool TargetHoldsSource(PixelRows<const BYTE> source, PixelRows<BYTE> target) {
+  std::atomic<bool> holds{true};
+  RunRows(0, source.height, [&](int first, int last, const RowHook&) {
+    for (int s = first; s < last && holds; ++s) {
+      const BYTE* p = source.Row(s);
+      const BYTE* t = target.Row(s);
+      bool row = true;
+      for (int i = 0; i < 3 * source.width; ++i) row &= t[i] >= p[i];
+      if (!row) holds = false;
+    }
+  });
+  return holds;
+}
+
+// The pixels of the disc that need to spread (see CoveringSets).
+Sources UncoveredSources(PixelRows<const BYTE> source, BYTE threshold, const SpreadShape& shape) {
+  const std::array<bool, 256> covering = CoveringSets(shape);
+  static const Window window = MakeWindow();
+  const int limit = shape.radius * shape.radius;  // beyond every offset
+  Sources sources;
+  sources.listed = true;
+  sources.columns.resize(std::size_t(source.height));
+  RunRows(0, source.height, [&](int first, int last, const RowHook&) {
+    for (int s = first; s < last; ++s) {
+      const BYTE* p = source.Row(s);
+      std::vector<Source>& columns = sources.columns[std::size_t(s)];
+      for (int x = 0; x < source.width; ++x, p += 3)
+        if (Qualifies(p, threshold) && !Covered(source, threshold, covering, x, s))
+          columns.push_back({x, SpreadReach2(source, threshold, window, x, s, limit)});
+    }
+  });
+  return sources;
+}
+
+// Spreads the pixels of sources in the source rows first - reach .. last +
 // reach - 1 into the target rows first..last-1 only, so that bands of
 // target rows can be computed side by side; beforeRow(s) comes before
 // source row s when s lies in the band. table, when not null, holds the
 // fades.
 void SpreadBand(PixelRows<const BYTE> source, PixelRows<BYTE> target, BYTE threshold, const SpreadShape& shape,
-                const double* qOverR, const BYTE* table, int first, int last, const RowHook& beforeRow) {
+                const Sources& sources, const double* qOverR, const BYTE* table, int first, int last,
+                const RowHook& beforeRow) {
   const int reach = shape.Reach();
   const int width = source.width;
   const int lo = std::max(0, first - reach);
   const int hi = std::min(source.height, last + reach);
-  auto spread = [&](const BYTE* p, int x, int s, const auto& fade) {
+  // reach2: the squared distance out to which the source spreads; at
+  // everywhere or more, the whole shape.
+  const int everywhere = shape.radius * shape.radius;
+  auto spread = [&](const BYTE* p, int x, int s, int reach2, const auto& fade) {
     const Lanes lanes = MakeLanes(p);
-    const int dyFirst = std::max(-reach, first - s);
-    const int dyLast = std::min(reach, last - 1 - s);
+    const bool whole = reach2 >= everywhere;
+    const int near = whole ? reach : std::min(reach, int(std::sqrt(double(reach2))));
+    const int dyFirst = std::max(-near, first - s);
+    const int dyLast = std::min(near, last - 1 - s);
     for (int dy = dyFirst; dy <= dyLast; ++dy) {
       const BYTE* qRow = source.Row(s + dy);
       BYTE* tRow = target.Row(s + dy);
       const std::size_t k = std::size_t(dy + reach);
+      int across = reach;  // the largest |dx| within reach2, when not whole
+      if (!whole) {
+        across = int(std::sqrt(double(reach2 - dy * dy)));
+        while (across * across + dy * dy > reach2) --across;
+        while ((across + 1) * (across + 1) + dy * dy <= reach2) ++across;
+      }
       for (const SpreadRun& run : shape.runs[k]) {
-        // The run cut to the columns of the plane.
+        // The run cut to the columns of the plane and to reach2.
         const SpreadOffset* offsets = shape.rows[k].data() + run.first;
         const int qx = x + offsets[0].dx;
-        const int from = std::max(0, -qx);
-        const int to = std::min(run.count, width - qx);
+        int from = std::max(0, -qx);
+        int to = std::min(run.count, width - qx);
+        if (!whole) {
+          from = std::max(from, -across - offsets[0].dx);
+          to = std::min(to, across - offsets[0].dx + 1);
+        }
         if (from < to)
           SpreadRunPixels(lanes, fade, qRow + 3 * (qx + from), tRow + 3 * (qx + from), offsets + from, to - from);
       }
     }
   };
+  auto spreadFrom = [&](const BYTE* p, int x, int s, int reach2) {
+    if (table) {
+      const TableFade fade{{table + (std::size_t(p[0]) << 8), table + (std::size_t(p[1]) << 8),
+                            table + (std::size_t(p[2]) << 8)}};
+      spread(p, x, s, reach2, fade);
+    } else {
+      const DirectFade fade{qOverR, {double(p[0]) / shape.radius, double(p[1]) / shape.radius,
+                                     double(p[2]) / shape.radius}};
+      spread(p, x, s, reach2, fade);
+    }
+  };
   for (int s = lo; s < hi; ++s) {
     if (s >= first && s < last) beforeRow(s);
     const BYTE* row = source.Row(s);
+    if (sources.listed) {
+      for (const Source& listed : sources.columns[std::size_t(s)])
+        spreadFrom(row + 3 * listed.x, listed.x, s, listed.reach2);
+      continue;
+    }
     for (int x = 0; x < width; ++x) {
       const BYTE* p = row + 3 * x;
-      if (p[0] < threshold && p[1] < threshold && p[2] < threshold) continue;
-      if (table) {
-        const TableFade fade{{table + (std::size_t(p[0]) << 8), table + (std::size_t(p[1]) << 8),
-                              table + (std::size_t(p[2]) << 8)}};
-        spread(p, x, s, fade);
-      } else {
-        const DirectFade fade{qOverR, {double(p[0]) / shape.radius, double(p[1]) / shape.radius,
-                                       double(p[2]) / shape.radius}};
-        spread(p, x, s, fade);
-      }
+      if (Qualifies(p, threshold)) spreadFrom(p, x, s, everywhere);
     }
   }
 }
 
-// Whether the fades of the qualifying pixels outnumber the table's
-// entries (tables of more than 320 distances, radius 31 and up, are not made).
-bool TableWorthIt(PixelRows<const BYTE> source, BYTE threshold, const SpreadShape& shape) {
+// Whether the fades of the pixels that spread outnumber the table's entries
+// (tables of more than 320 distances, radius 31 and up, are not made).
+bool TableWorthIt(PixelRows<const BYTE> source, BYTE threshold, const SpreadShape& shape, const Sources& sources) {
   constexpr std::size_t kMaxClasses = 320;
   if (shape.classDistances.size() > kMaxClasses) return false;
   std::size_t offsets = 0;
   for (const auto& row : shape.rows) offsets += row.size();
-  std::size_t qualifying = 0;
+  std::size_t spreading = 0;
   for (int s = 0; s < source.height; ++s) {
+    if (sources.listed) {
+      spreading += sources.columns[std::size_t(s)].size();
+      continue;
+    }
     const BYTE* p = source.Row(s);
-    for (int x = 0; x < source.width; ++x, p += 3)
-      qualifying += p[0] >= threshold || p[1] >= threshold || p[2] >= threshold;
+    for (int x = 0; x < source.width; ++x, p += 3) spreading += Qualifies(p, threshold);
   }
-  return qualifying * offsets * 3 > (shape.classDistances.size() << 16);
+  return spreading * offsets * 3 > (shape.classDistances.size() << 16);
 }
 }  // namespace
 
@@ -200,7 +413,9 @@ SpreadShape MakeShape(int radius, const std::function<bool(int dx, int dy)>& acc
 }
 
 SpreadShape DiscShape(int radius) {
-  return MakeShape(radius, [](int, int) { return true; });
+  SpreadShape shape = MakeShape(radius, [](int, int) { return true; });
+  shape.wholeDisc = true;
+  return shape;
 }
 
 SpreadShape LinesShape(int radius, std::span<const double> angles) {
@@ -211,28 +426,47 @@ SpreadShape LinesShape(int radius, std::span<const double> angles) {
 
 void SpreadLight(PixelRows<const BYTE> source, PixelRows<BYTE> target, BYTE threshold, const SpreadShape& shape,
                  const std::function<void()>& rowStep, FadeMethod method) {
-  const RowHook step = rowStep ? RowHook([&rowStep](int) { rowStep(); }) : RowHook();
+  if (source.height <= 0) return;
+  // The first row's step comes before anything else, the set-up included,
+  // so that the caller's window has its turn at once; the runner then makes
+  // the steps of the rows after it.
+  if (rowStep) rowStep();
+  const RowHook step = rowStep ? RowHook([&rowStep](int s) {
+    if (s > 0) rowStep();
+  })
+                               : RowHook();
   if (shape.radius < 1) {
     // Nothing reaches anything; the rows still make their steps.
-    for (int s = 0; s < source.height; ++s)
+    for (int s = 1; s < source.height; ++s)
       if (step) step(s);
     return;
   }
   std::array<double, 256> qOverR;
   for (int q = 0; q < 256; ++q) qOverR[std::size_t(q)] = double(q) / shape.radius;
+  // Over the whole disc, and with a target that holds at least the source
+  // (as the image before the command does), pixels whose neighbours cover
+  // them need not spread.
+  const Sources sources = shape.wholeDisc && TargetHoldsSource(source, target)
+                              ? UncoveredSources(source, threshold, shape)
+                              : Sources();
   if (method == FadeMethod::kAuto)
-    method = TableWorthIt(source, threshold, shape) ? FadeMethod::kTable : FadeMethod::kDirect;
+    method = TableWorthIt(source, threshold, shape, sources) ? FadeMethod::kTable : FadeMethod::kDirect;
   const std::vector<BYTE> table = method == FadeMethod::kTable ? MakeFadeTable(shape, qOverR.data()) : std::vector<BYTE>();
   const BYTE* fades = table.empty() ? nullptr : table.data();
   // Every (source, offset) pair is spread by the one band holding its
-  // target row, so bands cost no more than the whole; they only need to be
-  // tall enough that reading the neighbour rows stays a small part.
-  RunRows(
-      0, source.height,
-      [&](int first, int last, const RowHook& beforeRow) {
-        SpreadBand(source, target, threshold, shape, qOverR.data(), fades, first, last, beforeRow);
-      },
-      step, std::max(16, shape.radius));
+  // target row, so bands cost no more than the whole but for reading the
+  // neighbour rows. The steps of a band's rows come once it is done: the
+  // rows go to the runner in runs of a few short bands per thread, so that
+  // the steps keep coming while a long spread runs. One thread makes each
+  // row's step as it comes to the row, and takes the rows at once.
+  constexpr int kBandRows = 16;
+  const int threads = RowThreads();
+  const int run = threads > 1 ? 4 * threads * kBandRows : source.height;
+  const RowBand band = [&](int first, int last, const RowHook& beforeRow) {
+    SpreadBand(source, target, threshold, shape, sources, qOverR.data(), fades, first, last, beforeRow);
+  };
+  for (int begin = 0; begin < source.height; begin += run)
+    RunRows(begin, std::min(source.height, begin + run), band, step, kBandRows);
 }
 
 void SpreadPreview(const BYTE* in, BYTE* out, int width, int height, BYTE threshold, const SpreadShape& shape,

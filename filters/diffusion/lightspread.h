@@ -52,6 +52,7 @@ struct SpreadShape {
   std::vector<std::vector<SpreadOffset>> rows;
   std::vector<std::vector<SpreadRun>> runs;
   std::vector<double> classDistances;  // d of each distance class
+  bool wholeDisc = false;              // every offset of the disc (the cloud)
   int Reach() const { return radius - 1; }  // the largest |dx| or |dy|
 };
 
@@ -71,9 +72,11 @@ SpreadShape LinesShape(int radius, std::span<const double> angles);
 // Spreads every qualifying pixel of source over shape into target, which
 // has source's size and holds the bytes to brighten (the image before the
 // command, or the buffer's copy). rowStep, when set, runs on the calling
-// thread once per source row in row order, before the row's work when one
-// thread computes. The rows may be computed on the row runner's threads:
-// each output byte is a maximum, so the bytes do not depend on the order.
+// thread once per source row in row order: the first before any work (the
+// set-up included), the others before their row's work when one thread
+// computes, else as soon as the rows up to theirs are done. The rows may be
+// computed on the row runner's threads: each output byte is a maximum, so
+// the bytes do not depend on the order.
 void SpreadLight(PixelRows<const BYTE> source, PixelRows<BYTE> target, BYTE threshold, const SpreadShape& shape,
                  const std::function<void()>& rowStep, FadeMethod method = FadeMethod::kAuto);
 

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <random>
 #include <string>
@@ -367,6 +369,45 @@ TEST(LightDiffusion, SpreadGivesThePlainRulesBytes) {
       }
 }
 
+// Pictures with bright plateaus, where many pixels have neighbours at
+// least as bright all round and the cloud leaves them out: flat white and
+// coloured blocks, a block saturated in one channel only, a ramp, and grain.
+FilterImage Plateaus(int width, int height, unsigned seed) {
+  std::mt19937 rng(seed);
+  std::vector<Rgb> grain;
+  for (int k = 0; k < width * height; ++k) grain.push_back({int(rng() % 256), int(rng() % 256), int(rng() % 256)});
+  return FilterImage(width, height, [=](int x, int r) -> Rgb {
+    if ((x / 5 + r / 4) % 3 == 0) return {255, 255, 255};
+    if ((x / 7 + r / 3) % 4 == 1) return {240, 200, 90};
+    if ((x / 3 + 2 * r / 5) % 5 == 2) return {255, grain[std::size_t(r * width + x)][1], 40};
+    if ((x + r) % 11 == 3) return grain[std::size_t(r * width + x)];
+    return {std::min(255, 150 + 3 * x), std::min(255, 120 + 4 * r), 100};
+  });
+}
+
+TEST(LightDiffusion, CloudOverPlateausGivesThePlainRulesBytes) {
+  unsigned seed = 70;
+  for (const int radius : {2, 3, 5, 12, 33})
+    for (const BYTE threshold : {BYTE(0), BYTE(180), BYTE(240), BYTE(255)})
+      for (const auto& [width, height] : {std::pair{41, 29}, std::pair{3, 17}, std::pair{17, 2}}) {
+        SCOPED_TRACE("radius " + std::to_string(radius) + ", threshold " + std::to_string(threshold) + ", " +
+                     std::to_string(width) + " x " + std::to_string(height));
+        FilterImage fast = Plateaus(width, height, ++seed);
+        FilterImage plain = Plateaus(width, height, seed);
+        fast.image.ApplyDiffusionCloud(radius, threshold);
+        Reference(plain.image, radius, threshold, Disc());
+        ASSERT_EQ(PlaneBytes(fast.image, fast.image.pixels), PlaneBytes(plain.image, plain.image.pixels));
+        // The preview, whose buffer is its own target's copy, too.
+        const std::vector<BYTE> in = fast.AsBuffer(fast.image.basePixels);
+        std::vector<BYTE> out = in, expected = in;
+        diffusion::SpreadPreview(in.data(), out.data(), width, height, threshold, diffusion::DiscShape(radius),
+                                 nullptr);
+        ReferenceSpread(ConstBufferView(in.data(), width, height), BufferView(expected.data(), width, height),
+                        radius, threshold, Disc());
+        ASSERT_EQ(out, expected);
+      }
+}
+
 TEST(LightDiffusion, PreviewGivesThePlainRulesBytes) {
   unsigned seed = 90;
   for (const Method& m : Methods()) {
@@ -420,6 +461,18 @@ TEST(LightDiffusion, OneRowStepPerStoredRow) {
 TEST(LightDiffusion, EveryThreadCountGivesTheOneThreadBytesAndSteps) {
   for (const Method& m : {Methods()[1], Methods()[3], Methods()[10]})
     threads::ExpectSameWithEveryThreadCount(m.what, [&](CPmImage& i) { Apply(i, m, 160); });
+  // As a command runs it: the current plane holds the base plane's picture,
+  // here with white blocks among the random bytes.
+  for (const Method& m : {Methods()[2], Methods()[3], Methods()[12]})
+    threads::ExpectSameWithEveryThreadCount(m.what + " over its own picture", [&](CPmImage& i) {
+      const PlaneView base = i.View(i.basePixels);
+      for (int r = 0; r < i.height; ++r)
+        for (int x = 0; x < i.width; ++x)
+          if ((x / 4 + r / 3) % 2 == 0) std::memset(base.Pixel(x, r), 255, 3);
+      if (!i.pixels) i.pixels = new BYTE[i.PlaneSize()]();
+      std::memcpy(i.pixels, i.basePixels, i.PlaneSize());
+      Apply(i, m, 200);
+    });
 }
 
 TEST(LightDiffusion, RerunsGiveTheSameBytes) {

@@ -160,6 +160,34 @@ TEST_F(DiffusionDlgTest, CheckBoxComputesWithTheListedControlsDisabledAndShowsPr
   EXPECT_EQ(dialog.runs.size(), 1u);
 }
 
+// The controls are disabled while the preview computes; the focus the user
+// gave a slider comes back to it afterwards, so the arrow keys go on moving
+// it (not into the read-out that the disabling handed the focus to).
+TEST_F(DiffusionDlgTest, FocusStaysOnTheSliderThroughAPreview) {
+  for (const DialogLook& look : Looks()) {
+    SCOPED_TRACE(look.title);
+    std::unique_ptr<CDialog> dialog = look.make();
+    ASSERT_TRUE(dialog->Create());
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    QTest::mouseClick(dialog->GetDlgItem(IDC_PREVIEW_CHECK)->GetWidget(), Qt::LeftButton);
+    for (const SliderLook& s : look.sliders) {
+      SCOPED_TRACE(s.id);
+      QWidget* slider = dialog->GetDlgItem(s.id)->GetWidget();
+      slider->setFocus(Qt::TabFocusReason);
+      ASSERT_TRUE(PumpUntil([&] { return QApplication::focusWidget() == slider; }));
+      Progress(*dialog)->setValue(0);
+      dialog->SendNotify(s.id, NM_RELEASEDCAPTURE);
+      ASSERT_TRUE(PumpUntil([&] { return Progress(*dialog)->value() == 20; }));
+      QTest::qWait(20);
+      EXPECT_EQ(QApplication::focusWidget(), slider);
+      const int before = Slider(*dialog, s.id)->GetPos();
+      QTest::keyClick(QApplication::focusWidget(), s.start == s.maximum ? Qt::Key_Left : Qt::Key_Right);
+      EXPECT_NE(Slider(*dialog, s.id)->GetPos(), before);
+    }
+  }
+}
+
 // The line at 30 degrees rises to the right in the preview as in the image.
 TEST_F(DiffusionDlgTest, LinePreviewLeansAsTheImage) {
   CLineLightDlg dialog;
