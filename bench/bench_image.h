@@ -32,8 +32,6 @@ struct BenchImage {
   }
 };
 
-};
-
 // n random bytes, the same on every run.
 inline std::vector<BYTE> RandomBytes(std::size_t n) {
   std::mt19937 rng(7);

@@ -138,10 +138,10 @@ const std::vector<MethodCase>& Cases() {
       list.push_back({"gaussian " + std::to_string(int(sigma * 10)), [=](CPmImage& i) { blur::GaussianBlur(i, sigma); }});
     list.push_back({"strong blur", [](CPmImage& i) { blur::StrongBlur(i, 2); }});
     list.push_back({"flow blur", [](CPmImage& i) { blur::FlowBlur(i, 3, 2); }});
-    list.push_back({"soft glow", [](CPmImage& i) { i.ApplySoftGlow(3); }});
-    list.push_back({"haze", [](CPmImage& i) { i.ApplyHaze(2); }});
-    list.push_back({"dull", [](CPmImage& i) { i.ApplyDull(2); }});
-    list.push_back({"pearl", [](CPmImage& i) { i.ApplyPearl(4); }});
+    list.push_back({"soft glow at 3", [](CPmImage& i) { i.ApplySoftGlow(3); }});
+    list.push_back({"haze at 2", [](CPmImage& i) { i.ApplyHaze(2); }});
+    list.push_back({"dull at 2", [](CPmImage& i) { i.ApplyDull(2); }});
+    list.push_back({"pearl at 4", [](CPmImage& i) { i.ApplyPearl(4); }});
     list.push_back({"molten metal grey", [](CPmImage& i) { SoftenedMetal(i, 2, 70, true); }});
     list.push_back({"molten metal colour", [](CPmImage& i) { SoftenedMetal(i, 1, 30, false); }});
     // The in-place preview blur over the over plane's first bytes as a
