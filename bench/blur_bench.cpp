@@ -45,32 +45,37 @@ void BM_Unsharp(benchmark::State& state, int level) {
 }
 BENCHMARK_CAPTURE(BM_Unsharp, level5, 5)->Unit(benchmark::kMillisecond);
 
+// The strong blur frees the over plane it works in: it is put back at the end.
 void BM_StrongBlur(benchmark::State& state, int level) {
   CPmImage& image = Image().image;
+  const KeptPlanes kept(image);
   for (auto _ : state) blur::StrongBlur(image, level);
   Items(state);
 }
 BENCHMARK_CAPTURE(BM_StrongBlur, level5, 5)->Unit(benchmark::kMillisecond);
 
-// The flow frees the base plane: each run gets it back first, untimed.
+// The flow frees the base plane: each run gets it back first, untimed. It
+// frees the over plane too; both are put back at the end.
 void BM_Flow(benchmark::State& state, int direction) {
   CPmImage& image = Image().image;
+  const KeptPlanes kept(image);
   for (auto _ : state) {
     state.PauseTiming();
     image.Backup();
     state.ResumeTiming();
     blur::FlowBlur(image, direction, 5);
   }
-  image.Backup();
   Items(state);
 }
 BENCHMARK_CAPTURE(BM_Flow, horizontal_strength5, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Flow, diagonal_strength5, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Flow, steep_strength5, 4)->Unit(benchmark::kMillisecond);
 
+// The gaussian blur writes its first pass into the base plane.
 void BM_Gaussian(benchmark::State& state, double sigma) {
   CPmImage& image = Image().image;
   const ThreadsArgument threads(state);
+  const KeptPlanes kept(image);
   for (auto _ : state) blur::GaussianBlur(image, sigma);
   Items(state);
 }

@@ -16,6 +16,7 @@
 #include "app/filtercommand.h"
 #include "app/mainframe.h"
 #include "app/previewdlg.h"
+#include "bench/bench_image.h"
 #include "filters/art/spraydlg.h"
 #include "filters/lightsource/lightsourcedlg.h"
 #include "filters/spraymove/spraymovedlg.h"
@@ -24,9 +25,6 @@
 #include "platform/ui/profile.h"
 
 namespace {
-
-constexpr int kWidth = 4000;
-constexpr int kHeight = 3000;
 
 // The program on an offscreen display, its settings and snapshots in a
 // folder of its own, with one opened 4000 x 3000 picture as step 0.
@@ -76,9 +74,16 @@ struct Program {
   }
 };
 
+// Made at the first use and ended with the benchmarks: the window's
+// destruction needs statics of the toolkit that the program's end would
+// already have destroyed.
 Program& TheProgram() {
-  static Program program;
-  return program;
+  static Program* program = [] {
+    auto* made = new Program();
+    AtBenchmarksEnd().push_back([made] { delete made; });
+    return made;
+  }();
+  return *program;
 }
 
 void BM_CircleMosaicCommand(benchmark::State& state) {

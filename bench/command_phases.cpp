@@ -10,9 +10,10 @@
 //             done, and a repaint that came inside the command
 //
 // Each command runs several times; the medians are printed, once with one
-// worker thread and once with all cores.
+// worker thread and once with all cores. Words after the repeats choose the
+// commands whose names contain one of them (all without).
 //
-//   pm_command_phases [repeats]
+//   pm_command_phases [repeats] [word ...]
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -21,6 +22,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,6 +35,7 @@
 #include "app/mainframe.h"
 #include "app/view.h"
 #include "engine/imaginglibs.h"
+#include "filters/common/spraymodes.h"
 #include "platform/core/memory.h"
 #include "platform/core/progress.h"
 #include "platform/core/rowrunner.h"
@@ -50,8 +53,19 @@ constexpr int kHeight = 3000;
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 
+// The CPU time of the whole process (every thread) so far.
+Clock::duration ProcessCpu() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
+
 struct Phases {
   double total = 0, backup = 0, method = 0, rows = 0, snapshot = 0, redraw = 0;
+  // The CPU time of every thread from the work's start to the snapshot's,
+  // and that over the wall time: the cores the method got. On a loaded
+  // machine the cores fall short of the threads.
+  double methodCpu = 0, cores = 0;
   double paints = 0;  // of the view, from the command's start
 };
 
@@ -70,6 +84,7 @@ class PhaseFrame : public IProgressFrame {
     steps_.clear();
     start_ = Clock::now();
     range_ = status_ = Clock::time_point();
+    cpuAtStatus_ = ProcessCpu();
     frame_ = Clock::duration::zero();
   }
 
@@ -88,6 +103,9 @@ class PhaseFrame : public IProgressFrame {
     const Step& first = steps_[steps_.size() - std::size_t(snapshotRows_)];
     p.method = Ms(first.at - start_ - first.frameBefore) - p.backup;
     p.snapshot = Ms(end - first.at - (frame_ - first.frameBefore));
+    const Clock::time_point work = status_ != Clock::time_point() ? status_ : start_;
+    p.methodCpu = Ms(first.cpu - cpuAtStatus_);
+    if (first.at > work) p.cores = p.methodCpu / Ms(first.at - work);
     return p;
   }
 
@@ -106,10 +124,13 @@ class PhaseFrame : public IProgressFrame {
   bool IsProgressVisible() override { return real_->IsProgressVisible(); }
   void SetStatusText(const std::string& text) override {
     real_->SetStatusText(text);
-    if (status_ == Clock::time_point()) status_ = Clock::now();
+    if (status_ == Clock::time_point()) {
+      status_ = Clock::now();
+      cpuAtStatus_ = ProcessCpu();
+    }
   }
   void PumpMessages() override {
-    steps_.push_back({Clock::now(), frame_});
+    steps_.push_back({Clock::now(), frame_, ProcessCpu()});
     Timed([&] { real_->PumpMessages(); });
   }
   void EnableMainWindow(bool enable) override {
@@ -126,6 +147,7 @@ class PhaseFrame : public IProgressFrame {
   struct Step {
     Clock::time_point at;
     Clock::duration frameBefore;  // frame time before this step's drain
+    Clock::duration cpu;          // the process's CPU time at the step
   };
 
   template <typename F>
@@ -139,6 +161,7 @@ class PhaseFrame : public IProgressFrame {
   int snapshotRows_ = 0;
   std::vector<Step> steps_;
   Clock::time_point start_, range_, status_;
+  Clock::duration cpuAtStatus_{};
   Clock::duration frame_{};
 };
 
@@ -282,11 +305,30 @@ struct Command {
   const char* name;
   bool writesSnapshot;  // a new step; otherwise a snapshot is read
   std::function<void(Program&)> run;
+  // Works on the photo as opened, not on what the commands before it made
+  // of it (the photo is opened again, untimed): for methods whose cost
+  // follows the picture.
+  bool fromPhoto = false;
 };
 
-void Filter(Program& p, const char* name, int heights, const std::function<void(CPmImage&)>& method) {
+// The command as its handler runs it after OK, with the handler's step
+// (name, progress range, backup) and the dialog's values.
+void Filter(Program& p, const FilterStep& step, const std::function<void(CPmImage&)>& method) {
   CLumivaneDoc& doc = p.Doc();
-  doc.RunNoDialogCommand({name, HeightTimes(heights)}, [&] { method(*doc.image); });
+  doc.RunNoDialogCommand(step, [&] { method(*doc.image); });
+}
+
+void Filter(Program& p, const char* name, int heights, const std::function<void(CPmImage&)>& method) {
+  Filter(p, {name, HeightTimes(heights)}, method);
+}
+
+// A command of the spray dialog at the start of its slider 1: the mode's
+// title, and no backup by the template (the method makes its own).
+void SprayFilter(Program& p, int mode, const std::function<void(CPmImage&, int)>& method) {
+  const spray::SprayMode* row = spray::FindSprayMode(mode);
+  const int start = row->sliders[0].start;
+  Filter(p, {row->title, HeightTimes(9), FilterVariant::kImageRect, false},
+         [&](CPmImage& i) { method(i, start); });
 }
 
 const std::vector<Command>& Commands() {
@@ -295,18 +337,40 @@ const std::vector<Command>& Commands() {
       {"brightness", true,
        [](Program& p) { Filter(p, "明るさ", 2, [](CPmImage& i) { i.ApplyBrightness(30); }); }},
       {"grayscale", true, [](Program& p) { Filter(p, "グレースケール", 2, [](CPmImage& i) { i.ApplyGrayscale(); }); }},
+      // On the colours of the photo, not on the grey picture before it.
       {"hue/saturation", true,
-       [](Program& p) { Filter(p, "色相・彩度", 2, [](CPmImage& i) { i.ApplyHueSaturation(30, 20, 10); }); }},
+       [](Program& p) { Filter(p, "色相・彩度", 2, [](CPmImage& i) { i.ApplyHueSaturation(30, 20, 10); }); },
+       true},
       {"circular mosaic", true,
        [](Program& p) { Filter(p, "円形", 3, [](CPmImage& i) { i.ApplyCircleMosaic(10, 0); }); }},
       {"undo", false, [](Program& p) { p.Frame().SendCommand(ID_EDIT_UNDO_STEP); }},
       {"redo", false, [](Program& p) { p.Frame().SendCommand(ID_EDIT_REDO_STEP); }},
       {"history jump", false,
        [](Program& p) {
-         // As a click on the oldest entry does.
-         p.Frame().SelectHistoryItem(p.Doc().currentSnapshot - 4);
-         RunCommandWork([&p] { p.Doc().JumpToSnapshot(p.Doc().currentSnapshot - 4); });
+         // As a click on the entry four steps back does.
+         const int target = std::max(0, p.Doc().currentSnapshot - 4);
+         p.Frame().SelectHistoryItem(target);
+         RunCommandWork([&p, target] { p.Doc().JumpToSnapshot(target); });
        }},
+      // The dialogs' start values, each on the photo as opened.
+      {"haze", true, [](Program& p) { SprayFilter(p, 23, [](CPmImage& i, int r) { i.ApplyHaze(r); }); }, true},
+      {"soft glow", true, [](Program& p) { SprayFilter(p, 25, [](CPmImage& i, int r) { i.ApplySoftGlow(r); }); },
+       true},
+      {"pearl", true, [](Program& p) { SprayFilter(p, 22, [](CPmImage& i, int s) { i.ApplyPearl(s); }); }, true},
+      // Blocks 10 x 10 (four pixels a step), apex 20, 20.
+      {"pyramid", true,
+       [](Program& p) { Filter(p, "四角錘", 2, [](CPmImage& i) { i.ApplyPyramid(40, 40, 20, 20); }); }, true},
+      // Radius 20, threshold 255; then radius 150, threshold 200.
+      {"cloud 20/255", true,
+       [](Program& p) {
+         Filter(p, "光の拡散（クラウド）", 2, [](CPmImage& i) { i.ApplyDiffusionCloud(20, 255); });
+       },
+       true},
+      {"cloud 150/200", true,
+       [](Program& p) {
+         Filter(p, "光の拡散（クラウド）", 2, [](CPmImage& i) { i.ApplyDiffusionCloud(150, 200); });
+       },
+       true},
   };
   return commands;
 }
@@ -316,27 +380,39 @@ double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-void Measure(Program& program, int threads, int repeats) {
+// The commands whose names contain one of the words; all without words.
+std::vector<Command> Chosen(const std::vector<std::string>& words) {
+  std::vector<Command> chosen;
+  for (const Command& c : Commands())
+    if (words.empty() || std::any_of(words.begin(), words.end(),
+                                     [&](const std::string& w) { return std::string(c.name).find(w) != std::string::npos; }))
+      chosen.push_back(c);
+  return chosen;
+}
+
+void Measure(Program& program, int threads, int repeats, const std::vector<Command>& commands) {
   SetRowThreads(threads);
-  const std::vector<Command>& commands = Commands();
   std::vector<std::vector<Phases>> runs(commands.size());
   for (int r = 0; r < repeats; ++r)
-    for (std::size_t c = 0; c < commands.size(); ++c)
+    for (std::size_t c = 0; c < commands.size(); ++c) {
+      if (commands[c].fromPhoto) program.Doc().OpenImageFile(program.Jpeg());
       runs[c].push_back(program.Run(commands[c].writesSnapshot ? kHeight : 0, [&] { commands[c].run(program); }));
+    }
 
   std::printf("\n%d thread%s, %d x %d in a 1600 x 1000 window, median of %d (ms)\n", threads, threads == 1 ? "" : "s",
               kWidth, kHeight, repeats);
-  std::printf("%-16s %8s %8s %8s %8s %8s %8s %7s\n", "command", "total", "backup", "method", "rows", "snapshot", "redraw",
-              "paints");
+  std::printf("%-16s %8s %8s %8s %8s %8s %8s %7s %9s %6s\n", "command", "total", "backup", "method", "rows", "snapshot",
+              "redraw", "paints", "method-cpu", "cores");
   for (std::size_t c = 0; c < commands.size(); ++c) {
     auto median = [&](double Phases::*field) {
       std::vector<double> values;
       for (const Phases& p : runs[c]) values.push_back(p.*field);
       return Median(values);
     };
-    std::printf("%-16s %8.1f %8.1f %8.1f %8.1f %8.1f %8.1f %7.0f\n", commands[c].name, median(&Phases::total),
-                median(&Phases::backup), median(&Phases::method), median(&Phases::rows), median(&Phases::snapshot),
-                median(&Phases::redraw), median(&Phases::paints));
+    std::printf("%-16s %8.1f %8.1f %8.1f %8.1f %8.1f %8.1f %7.0f %10.1f %6.1f\n", commands[c].name,
+                median(&Phases::total), median(&Phases::backup), median(&Phases::method), median(&Phases::rows),
+                median(&Phases::snapshot), median(&Phases::redraw), median(&Phases::paints), median(&Phases::methodCpu),
+                median(&Phases::cores));
   }
   std::fflush(stdout);
 }
@@ -345,12 +421,18 @@ void Measure(Program& program, int threads, int repeats) {
 
 int main(int argc, char** argv) {
   const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+  const std::vector<Command> commands = Chosen(std::vector<std::string>(argv + std::min(argc, 2), argv + argc));
+  if (commands.empty()) {
+    std::fprintf(stderr, "no command's name contains those words\n");
+    return 1;
+  }
   TunePlaneAllocation();
   LoadImagingLibraries();
   {
     Program program;
-    Measure(program, 1, repeats);
-    Measure(program, int(std::max(1u, std::thread::hardware_concurrency())), repeats);
+    program.Doc().OpenImageFile(program.Jpeg());  // the picture the commands work on
+    Measure(program, 1, repeats, commands);
+    Measure(program, int(std::max(1u, std::thread::hardware_concurrency())), repeats, commands);
   }
   FreeImagingLibraries();
   return 0;

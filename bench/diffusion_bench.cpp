@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <random>
@@ -83,7 +84,11 @@ void BM_Diffusion(benchmark::State& state, CPmImage& (*picture)(), BYTE threshol
     method(image, threshold);
   }
   SetRowThreads(0);
-  state.counters["qualifying"] = Qualifying(image, threshold);
+  // A label, not a counter: the CSV output takes only the counters of the
+  // first benchmark it prints as its columns, and stops at any other.
+  char label[40];
+  std::snprintf(label, sizeof label, "qualifying %.4f", Qualifying(image, threshold));
+  state.SetLabel(label);
 }
 
 CPmImage& Random() { return Image().image; }

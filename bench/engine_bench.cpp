@@ -117,6 +117,7 @@ BENCHMARK(BM_Brightness)->ArgName("threads")->Arg(0)->Arg(1)->UseRealTime()->Uni
 // faulted in page by page again.
 void BM_Backup(benchmark::State& state) {
   CPmImage& image = Image().image;
+  const KeptPlanes kept(image);
   const bool cached = state.range(0) != 0;
   PlaneCacheLimits limits;
   if (!cached) limits.planes = 0;
@@ -222,6 +223,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
+  for (const auto& action : AtBenchmarksEnd()) action();
   benchmark::Shutdown();
   FreeImagingLibraries();
   return 0;

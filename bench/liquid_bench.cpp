@@ -24,19 +24,23 @@ struct OneCore {
 
 void Items(benchmark::State& state) { state.SetItemsProcessed(state.iterations() * kWidth * kHeight); }
 
+// Pearl frees the base plane it made: the planes are put back at the end.
 void BM_Pearl(benchmark::State& state) {
   const ThreadsArgument threads(state);
   CPmImage& image = Image().image;
+  const KeptPlanes kept(image);
   for (auto _ : state) image.ApplyPearl(10);
   Items(state);
 }
 BENCHMARK(BM_Pearl)->ArgName("threads")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The pipeline leaves the blurred copy as the base plane; the template
-// frees it, outside the timing here.
+// frees it, outside the timing here. It frees the over plane: the planes
+// are put back at the end.
 void BM_MoltenMetal(benchmark::State& state, bool grey) {
   const ThreadsArgument threads(state, 1);
   CPmImage& image = Image().image;
+  const KeptPlanes kept(image);
   const int softness = int(state.range(0));
   for (auto _ : state) {
     SoftenedMetal(image, softness, 70, grey);
@@ -44,7 +48,6 @@ void BM_MoltenMetal(benchmark::State& state, bool grey) {
     image.FreeBase();
     state.ResumeTiming();
   }
-  image.Backup();
   Items(state);
 }
 BENCHMARK_CAPTURE(BM_MoltenMetal, grey, true)
