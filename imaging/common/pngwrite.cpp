@@ -10,6 +10,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -24,7 +25,7 @@ namespace ik5 {
 namespace {
 
 constexpr std::size_t kWindow = 32768;              // deflate's reach back
-constexpr std::size_t kBandBytes = std::size_t(1) << 20;  // filtered bytes a band holds at least
+constexpr std::size_t kBandBytes = std::size_t(1) << 19;  // filtered bytes a band holds at least
 
 enum Filter : BYTE { kNone, kSub, kUp, kAverage, kPaeth };
 
@@ -55,18 +56,28 @@ void RgbRow(const PackedImage& image, int y, BYTE* rgb) {
 inline unsigned Cost(BYTE v) { return v < 128 ? v : 256u - v; }
 
 // Writes the row filtered by one filter into out and returns its cost, or
-// stops early with a cost above limit once it can no longer win.
+// stops early with a cost above limit once it can no longer win (checked
+// every few hundred bytes, which keeps the inner loop free of branches).
 template <class Predict>
 std::uint64_t TryFilter(const BYTE* row, const BYTE* prior, std::size_t bytes, BYTE* out, std::uint64_t limit,
                         const Predict& predict) {
   std::uint64_t sum = 0;
-  for (std::size_t i = 0; i < bytes; ++i) {
-    const int left = i >= 3 ? row[i - 3] : 0;
-    const int upLeft = i >= 3 ? prior[i - 3] : 0;
-    const BYTE v = BYTE(row[i] - predict(left, int(prior[i]), upLeft));
-    out[i] = v;
-    sum += Cost(v);
-    if (sum > limit) return sum;
+  // The first pixel has nothing to its left.
+  const std::size_t lead = std::min<std::size_t>(bytes, 3);
+  for (std::size_t i = 0; i < lead; ++i) {
+    out[i] = BYTE(row[i] - predict(0, int(prior[i]), 0));
+    sum += Cost(out[i]);
+  }
+  constexpr std::size_t kStretch = 384;
+  for (std::size_t start = lead; start < bytes && sum <= limit; start += kStretch) {
+    const std::size_t end = std::min(bytes, start + kStretch);
+    unsigned stretch = 0;
+    for (std::size_t i = start; i < end; ++i) {
+      const BYTE v = BYTE(row[i] - predict(int(row[i - 3]), int(prior[i]), int(prior[i - 3])));
+      out[i] = v;
+      stretch += Cost(v);
+    }
+    sum += stretch;
   }
   return sum;
 }
@@ -227,9 +238,13 @@ bool SavePng(const PackedImage& image, std::FILE* file, bool interlace) {
   const int bandRows = PngBandRows(image.width);
   const int bandCount = (image.height + bandRows - 1) / bandRows;
   std::vector<Band> bands(static_cast<std::size_t>(bandCount));
-  RunRows(0, bandCount, [&](int firstBand, int lastBand, const RowHook&) {
+  // Each thread takes the next band as it finishes one, so the threads end
+  // together however the bands' costs differ; with one thread the bands go
+  // in order.
+  std::atomic<int> next{0};
+  RunRows(0, RowThreads(), [&](int, int, const RowHook&) {
     BandScratch scratch;
-    for (int b = firstBand; b < lastBand; ++b) {
+    for (int b = next++; b < bandCount; b = next++) {
       const int first = b * bandRows;
       const int last = std::min(image.height, first + bandRows);
       bands[std::size_t(b)].ok = DeflateBand(image, first, last, scratch, bands[std::size_t(b)]);
