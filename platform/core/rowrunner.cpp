@@ -1,5 +1,7 @@
 #include "platform/core/rowrunner.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <climits>
 #include <atomic>
@@ -165,6 +167,7 @@ class Pool {
 // rows on its own thread.
 std::atomic<bool> g_running{false};
 std::unique_ptr<Pool> g_pool;  // touched only by the thread holding g_running
+pid_t g_poolProcess = 0;        // the process whose threads g_pool holds
 
 int ResolvedThreads() {
   const int wanted = g_threads.load();
@@ -179,10 +182,15 @@ bool AcquirePool(int threads) {
   if (!g_running.compare_exchange_strong(expected, true)) return false;
   // The pool grows to the largest count asked for and is never shrunk:
   // a smaller count leaves the extra threads asleep.
+  // A child made by fork has none of its parent's threads: the parent's
+  // pool is left as it is (its threads and locks are not this process's to
+  // touch) and the child starts a pool of its own.
+  if (g_pool && g_poolProcess != ::getpid()) static_cast<void>(g_pool.release());
   if (!g_pool || g_pool->Size() < threads) {
     g_pool.reset();
     try {
       g_pool = std::make_unique<Pool>(threads);
+      g_poolProcess = ::getpid();
     } catch (const std::system_error&) {
       g_running = false;
       return false;

@@ -5,9 +5,12 @@
 #include "platform/core/rowrunner.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -190,5 +193,35 @@ TEST(RowThreads, ZeroSelectsTheHardwaresConcurrency) {
   SetRowThreads(0);
   EXPECT_EQ(RowThreads(), std::max(1, int(std::thread::hardware_concurrency())));
 }
+
+#if !defined(__SANITIZE_THREAD__)
+// A process forked after the pool has started (a saver run in a child with
+// lower limits, say) has none of the pool's threads: its runs must still
+// compute every row instead of waiting for workers that do not exist.
+TEST(RowThreads, AForkedChildRunsOnThreadsOfItsOwn) {
+  SetRowThreads(4);
+  std::vector<int> before(64);
+  RunRows(0, 64, [&](int first, int last, const RowHook&) {
+    for (int r = first; r < last; ++r) before[std::size_t(r)] = r;
+  });
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::alarm(20);  // a child that waits for the parent's workers dies here
+    std::vector<std::atomic<int>> rows(64);
+    RunRows(0, 64, [&](int first, int last, const RowHook&) {
+      for (int r = first; r < last; ++r) ++rows[std::size_t(r)];
+    });
+    for (const auto& row : rows)
+      if (row != 1) ::_exit(1);
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  SetRowThreads(0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
+#endif
 
 }  // namespace
