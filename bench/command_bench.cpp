@@ -16,7 +16,7 @@
 #include "app/filtercommand.h"
 #include "app/mainframe.h"
 #include "app/previewdlg.h"
-#include "filters/art/spraydlg.h"
+#include "filters/common/spraydlg.h"
 #include "filters/lightsource/lightsourcedlg.h"
 #include "filters/spraymove/spraymovedlg.h"
 #include "filters/tone/twocolordlg.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "filters/art/spray.h"
 #include "filters/blur/haze.h"
+#include "filters/common/spray.h"
 #include "res/resource_art.h"
 #include "tests/filters/filter_image.h"
 
