@@ -17,9 +17,9 @@
 #include "app/mainframe.h"
 #include "app/previewdlg.h"
 #include "filters/common/spraydlg.h"
+#include "filters/common/twocolordlg.h"
 #include "filters/lightsource/lightsourcedlg.h"
 #include "filters/spraymove/spraymovedlg.h"
-#include "filters/tone/twocolordlg.h"
 #include "platform/core/progress.h"
 #include "platform/ui/profile.h"
 
