@@ -24,7 +24,7 @@
 #include "app/familycommands.h"
 #include "app/mainframe.h"
 #include "app/view.h"
-#include "filters/tone/filldlg.h"
+#include "filters/common/filldlg.h"
 #include "platform/core/file.h"
 #include "platform/core/uihooks.h"
 #include "platform/ui/profile.h"

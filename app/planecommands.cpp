@@ -15,7 +15,7 @@
 #include "app/mainframe.h"
 #include "app/view.h"
 #include "filters/blur/maskedkernels.h"
-#include "filters/tone/filldlg.h"
+#include "filters/common/filldlg.h"
 #include "platform/core/fileerror.h"
 #include "platform/core/uihooks.h"
 #include "platform/ui/filedialog.h"

@@ -1,4 +1,4 @@
-#include "filters/tone/filldlg.h"
+#include "filters/common/filldlg.h"
 
 #include "app/doc.h"
 #include "platform/ui/colordialog.h"
