@@ -8,8 +8,8 @@
 
 #include "app/doc.h"
 #include "filters/blur/addnoisedlg.h"
-#include "filters/blur/maskedkernels.h"
 #include "filters/blur/motionblurdlg.h"
+#include "filters/common/maskedkernels.h"
 #include "filters/tone/coloradjustdlg.h"
 #include "filters/tone/tonemodes.h"
 #include "platform/core/progress.h"
