@@ -9,9 +9,9 @@
 #include "app/doc.h"
 #include "filters/blur/addnoisedlg.h"
 #include "filters/blur/motionblurdlg.h"
+#include "filters/common/coloradjustdlg.h"
 #include "filters/common/maskedkernels.h"
-#include "filters/tone/coloradjustdlg.h"
-#include "filters/tone/tonemodes.h"
+#include "filters/common/tonemodes.h"
 #include "platform/core/progress.h"
 #include "res/commands.h"
 
