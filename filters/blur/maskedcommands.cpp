@@ -2,7 +2,7 @@
 // template, so the redo steps are dropped and every step gets its history
 // entry (those the older code left nameless take the name of the filter
 // they run).
-#include "app/maskedcommands.h"
+#include "filters/blur/maskedcommands.h"
 
 #include <array>
 
