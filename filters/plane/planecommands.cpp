@@ -8,7 +8,7 @@
 #include <array>
 #include <new>
 
-#include "app/planecommands.h"
+#include "filters/plane/planecommands.h"
 
 #include "app/busyscope.h"
 #include "app/doc.h"
