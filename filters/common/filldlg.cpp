@@ -23,6 +23,10 @@ CFillDlg::CFillDlg(QWidget* parent) : CPreviewDlg(IDD_FILL, parent, PreviewVaria
 
 CFillDlg::~CFillDlg() = default;
 
+// The document's own fill dialog (app/doc.h).
+FillDlgPtr MakeFillDlg() { return FillDlgPtr(new CFillDlg()); }
+void FillDlgDelete::operator()(CFillDlg* dialog) const { delete dialog; }
+
 void CFillDlg::DoDataExchange(CDataExchange* pDX) {
   CPreviewDlg::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_FILL_SWATCH, swatchStatic);
