@@ -104,6 +104,9 @@ TEST(SprayModes, EveryModesSetUp) {
 }
 
 TEST(SprayModes, PreviewsOfRegisteredModesAndTheRawRegionOtherwise) {
+  // Only the art and noise families' routines: other tests of this binary
+  // register their families' modes too (the liquid's pearl).
+  for (int mode = 0; mode < spray::kSprayModeCount; ++mode) spray::RegisterSprayPreview(mode, nullptr);
   RegisterSprayPreviews();
   RegisterNoiseHazePreviews();
   FilterImage image = FilterImage::Random(14, 12, 3);
