@@ -24,7 +24,6 @@
 #include "app/familycommands.h"
 #include "app/mainframe.h"
 #include "app/view.h"
-#include "filters/tone/filldlg.h"
 #include "platform/core/file.h"
 #include "platform/core/uihooks.h"
 #include "platform/ui/profile.h"
@@ -90,7 +89,7 @@ bool CLumivaneDoc::OnCmdMsg(int id, CmdMsg msg, CCmdUI* ui) {
 
 // ---- construction and the snapshot folder ----------------------------------------
 
-CLumivaneDoc::CLumivaneDoc() : fillDlg(std::make_unique<CFillDlg>()), families_(MakeFamilyCommands(*this)) {
+CLumivaneDoc::CLumivaneDoc() : fillDlg(MakeFillDlg()), families_(MakeFamilyCommands(*this)) {
   InitTempFolder();
   g_pDoc = this;
   // Snapshots an earlier run left behind when it did not end normally.

@@ -18,6 +18,15 @@ class CFamilyCommands;
 class CFillDlg;
 struct FilterStep;
 
+// The fill dialog is the families' (filters/common/filldlg.h), which the
+// document does not include: the families' side makes and deletes the one
+// the document keeps.
+struct FillDlgDelete {
+  void operator()(CFillDlg* dialog) const;
+};
+using FillDlgPtr = std::unique_ptr<CFillDlg, FillDlgDelete>;
+FillDlgPtr MakeFillDlg();
+
 class CLumivaneDoc : public CCmdTarget {
  public:
   CLumivaneDoc();
@@ -133,7 +142,7 @@ class CLumivaneDoc : public CCmdTarget {
 
   // The fill dialog, kept for the document's life: the size it exchanges
   // persists between showings, and the new-picture command reads it.
-  std::unique_ptr<CFillDlg> fillDlg;
+  FillDlgPtr fillDlg;
 
   // The families' tables in the list's order, then the document's own.
   bool OnCmdMsg(int id, CmdMsg msg, CCmdUI* ui) override;

@@ -32,6 +32,11 @@
 //
 // Adding a family: the files above, and its FAMILY(<Name>) line below.
 //
+// What several families share (a dialog, a mode table, pixel routines)
+// lives in filters/common. A family includes its own folder, filters/common
+// and the layers below it, never another family's folder; nothing in app/,
+// engine/ or platform/ includes filters/ (tests/layers/includes.cmake).
+//
 // The document routes a command to the families in this order, after the
 // view and before its own table; an id has one handler in all of them
 // (the registry test checks it).

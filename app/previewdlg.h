@@ -34,8 +34,8 @@
 #include <string>
 #include <vector>
 
+#include "app/dialogmodes.h"
 #include "engine/pmimage.h"
-#include "filters/common/dialogmodes.h"
 #include "platform/ui/dialog.h"
 
 // The image the dialogs show. The application points it at the document's

@@ -17,10 +17,10 @@
 #include "app/mainframe.h"
 #include "app/previewdlg.h"
 #include "bench/bench_image.h"
-#include "filters/art/spraydlg.h"
+#include "filters/common/spraydlg.h"
+#include "filters/common/twocolordlg.h"
 #include "filters/lightsource/lightsourcedlg.h"
 #include "filters/spraymove/spraymovedlg.h"
-#include "filters/tone/twocolordlg.h"
 #include "platform/core/progress.h"
 #include "platform/ui/profile.h"
 

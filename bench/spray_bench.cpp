@@ -9,11 +9,11 @@
 #include "bench/bench_image.h"
 #include "engine/pmimage.h"
 #include "filters/art/metal.h"
-#include "filters/art/spray.h"
 #include "filters/blur/haze.h"
 #include "filters/blur/maxmin.h"
 #include "filters/blur/noise.h"
 #include "filters/common/scatter.h"
+#include "filters/common/spray.h"
 
 namespace {
 

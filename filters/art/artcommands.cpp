@@ -3,8 +3,8 @@
 
 #include "app/doc.h"
 #include "filters/art/metaldlg.h"
-#include "filters/art/spray.h"
-#include "filters/art/spraydlg.h"
+#include "filters/common/spray.h"
+#include "filters/common/spraydlg.h"
 #include "res/commands.h"
 
 DEFINE_FAMILY_COMMANDS(Art, CArtCommands)

@@ -4,7 +4,7 @@
 
 #include "engine/pmimage.h"
 #include "filters/art/metal.h"
-#include "filters/art/spray.h"
+#include "filters/common/spray.h"
 
 namespace {
 // The planes of a filter that reads the base plane and writes the current

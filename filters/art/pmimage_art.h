@@ -2,7 +2,7 @@
 // in the class body, in its public part): the sprays and the metal look.
 // Only declarations here, no includes: the types are the image's own.
 
-  // ---- sprays (filters/art/spray.cpp) ----------------------------------------
+  // ---- sprays (filters/common/spray.cpp) -------------------------------------
   // Read the base plane, write the current plane (made zero-filled when
   // absent); srand(0) first and a fixed number of draws per pixel; one row
   // step per row.

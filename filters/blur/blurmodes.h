@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
+#include "app/dialogmodes.h"
 #include "engine/blurkernel.h"
 #include "filters/blur/blurpreview.h"
-#include "filters/common/dialogmodes.h"
 #include "platform/core/wintypes.h"
 
 namespace blur {

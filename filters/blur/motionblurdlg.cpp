@@ -1,6 +1,6 @@
 #include "filters/blur/motionblurdlg.h"
 
-#include "filters/blur/maskedkernels.h"
+#include "filters/common/maskedkernels.h"
 #include "res/resource_noise.h"
 
 namespace {

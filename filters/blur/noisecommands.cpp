@@ -2,11 +2,11 @@
 #include "filters/blur/noisecommands.h"
 
 #include "app/doc.h"
-#include "filters/art/spraydlg.h"
 #include "filters/blur/addnoisedlg.h"
 #include "filters/blur/haze.h"
 #include "filters/blur/maxmindlg.h"
 #include "filters/blur/shakedlg.h"
+#include "filters/common/spraydlg.h"
 #include "res/commands.h"
 
 DEFINE_FAMILY_COMMANDS(Noise, CNoiseCommands)

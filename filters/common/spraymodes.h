@@ -11,7 +11,7 @@
 #include <array>
 #include <string>
 
-#include "filters/common/dialogmodes.h"
+#include "app/dialogmodes.h"
 #include "platform/core/wintypes.h"
 
 namespace spray {

@@ -15,7 +15,7 @@
 #include <array>
 #include <span>
 
-#include "filters/common/dialogmodes.h"
+#include "app/dialogmodes.h"
 #include "platform/core/wintypes.h"
 
 namespace twocolor {

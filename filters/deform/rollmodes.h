@@ -8,8 +8,8 @@
 #include <array>
 #include <cstddef>
 
+#include "app/dialogmodes.h"
 #include "engine/pmimage.h"
-#include "filters/common/dialogmodes.h"
 
 namespace roll {
 

@@ -6,7 +6,7 @@
 #include "app/doc.h"
 #include "app/filtercommand.h"
 #include "engine/pmimage.h"
-#include "filters/tone/twocolordlg.h"
+#include "filters/common/twocolordlg.h"
 #include "filters/gradient/gradientpreview.h"
 #include "res/commands.h"
 

@@ -5,7 +5,7 @@
 
 #include <span>
 
-#include "filters/common/dialogmodes.h"
+#include "app/dialogmodes.h"
 
 namespace lightsource {
 

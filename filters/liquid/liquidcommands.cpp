@@ -2,8 +2,8 @@
 #include "filters/liquid/liquidcommands.h"
 
 #include "app/doc.h"
-#include "filters/art/spraydlg.h"
 #include "filters/common/softmetal.h"
+#include "filters/common/spraydlg.h"
 #include "filters/liquid/liquid.h"
 #include "filters/liquid/liquiddlg.h"
 #include "filters/liquid/liquidmodes.h"

@@ -8,7 +8,7 @@
 
 #include <array>
 
-#include "filters/common/dialogmodes.h"
+#include "app/dialogmodes.h"
 #include "platform/core/wintypes.h"
 
 namespace liquid {

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "filters/common/dialogmodes.h"
+#include "app/dialogmodes.h"
 #include "filters/mosaic/pattern.h"
 
 namespace pattern {

@@ -9,8 +9,8 @@
 
 #include <array>
 
+#include "app/dialogmodes.h"
 #include "engine/pmimage.h"
-#include "filters/common/dialogmodes.h"
 #include "filters/mosaic/pile.h"
 
 namespace mosaic {

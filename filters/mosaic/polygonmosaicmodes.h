@@ -5,8 +5,8 @@
 
 #include <array>
 
+#include "app/dialogmodes.h"
 #include "engine/pmimage.h"
-#include "filters/common/dialogmodes.h"
 
 namespace polygonmosaic {
 

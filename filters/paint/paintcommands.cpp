@@ -2,7 +2,7 @@
 #include "filters/paint/paintcommands.h"
 
 #include "app/doc.h"
-#include "filters/art/spraydlg.h"
+#include "filters/common/spraydlg.h"
 #include "filters/paint/oilpaint.h"
 #include "filters/paint/paintingdlg.h"
 #include "res/commands.h"

@@ -2,7 +2,7 @@
 #include "filters/sketch/sketchcommands.h"
 
 #include "app/doc.h"
-#include "filters/art/spraydlg.h"
+#include "filters/common/spraydlg.h"
 #include "filters/sketch/directionalkernel.h"
 #include "filters/sketch/edges.h"
 #include "filters/sketch/outlinedlg.h"

@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "filters/common/dialogmodes.h"
+#include "app/dialogmodes.h"
 #include "filters/sketch/sketchlooks.h"
 #include "filters/sketch/sketchpreview.h"
 

@@ -7,8 +7,8 @@
 
 #include "engine/blurkernel.h"
 #include "filters/common/metaltable.h"
-#include "filters/art/spray.h"
 #include "filters/common/previewconvolve.h"
+#include "filters/common/spray.h"
 #include "filters/sketch/directionalkernel.h"
 #include "filters/sketch/sketchlooks.h"
 

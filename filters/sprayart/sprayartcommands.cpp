@@ -1,7 +1,7 @@
 #include "filters/sprayart/sprayartcommands.h"
 
 #include "app/doc.h"
-#include "filters/art/spraydlg.h"
+#include "filters/common/spraydlg.h"
 #include "filters/sprayart/sprayartpreviews.h"
 #include "res/commands.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/pixelmap.h"
 #include "engine/pmimage.h"
-#include "filters/tone/tonepixel.h"
+#include "filters/common/tonepixel.h"
 
 namespace {
 using PatternFn = bool (*)(int x, int r);

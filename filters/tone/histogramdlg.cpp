@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "filters/common/tonemodes.h"
 #include "filters/tone/histogramgraph.h"
-#include "filters/tone/tonemodes.h"
 #include "res/resource_tone.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include "filters/tone/printcommands.h"
 
 #include "app/filtercommand.h"
+#include "filters/common/twocolordlg.h"
+#include "filters/tone/halftone.h"
 #include "filters/tone/twocolor.h"
 #include "res/commands.h"
-#include "filters/tone/halftone.h"
-#include "filters/tone/twocolordlg.h"
 
 namespace {
 const std::array<int, printlook::kOrderedSize * printlook::kOrderedSize> kMatrix = printlook::OrderedMatrix();

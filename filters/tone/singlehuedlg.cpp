@@ -1,6 +1,6 @@
 #include "filters/tone/singlehuedlg.h"
 
-#include "filters/tone/tonepreview.h"
+#include "filters/common/tonepreview.h"
 #include "res/resource_colorfilter.h"
 
 CSingleHueDlg::CSingleHueDlg(QWidget* parent) : CPreviewDlg(IDD_SINGLE_HUE, parent, PreviewVariant::kThumbnailOnly) {

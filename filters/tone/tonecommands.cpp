@@ -7,10 +7,10 @@
 #include "filters/tone/tonecommands.h"
 
 #include "app/doc.h"
-#include "filters/tone/coloradjustdlg.h"
-#include "filters/tone/filldlg.h"
+#include "filters/common/coloradjustdlg.h"
+#include "filters/common/filldlg.h"
+#include "filters/common/tonemodes.h"
 #include "filters/tone/histogramdlg.h"
-#include "filters/tone/tonemodes.h"
 #include "filters/tone/toneleveldlg.h"
 #include "res/commands.h"
 

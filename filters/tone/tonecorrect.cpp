@@ -6,7 +6,7 @@
 
 #include "engine/pixelmap.h"
 #include "engine/pmimage.h"
-#include "filters/tone/tonepixel.h"
+#include "filters/common/tonepixel.h"
 
 void CPmImage::ApplyColorBalance(short red, short green, short blue) {
   MapChannels(View(basePixels), EnsurePlane(pixels), OffsetTables(blue, green, red), RowSteps::kEach);

@@ -1,6 +1,6 @@
 #include "filters/tone/toneleveldlg.h"
 
-#include "filters/tone/tonemodes.h"
+#include "filters/common/tonemodes.h"
 #include "res/resource_tone.h"
 
 CToneLevelDlg::CToneLevelDlg(QWidget* parent) : CPreviewDlg(IDD_TONE_LEVEL, parent) {

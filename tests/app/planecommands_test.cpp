@@ -8,7 +8,7 @@
 #include <QtTest/QTest>
 
 #include "app/busyscope.h"
-#include "app/planecommands.h"
+#include "filters/plane/planecommands.h"
 #include "platform/core/uihooks.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/profile.h"

@@ -6,11 +6,11 @@
 #include <functional>
 #include <optional>
 
+#include "filters/common/twocolordlg.h"
 #include "filters/tone/printcommands.h"
 #include "filters/tone/reducedimagedlg.h"
 #include "filters/tone/sizecommands.h"
 #include "filters/tone/sizedlg.h"
-#include "filters/tone/twocolordlg.h"
 #include "platform/core/progress.h"
 #include "platform/ui/profile.h"
 #include "res/resource_print.h"

@@ -10,10 +10,10 @@
 #include <filesystem>
 
 #include "app/doc.h"
-#include "app/maskedcommands.h"
-#include "filters/art/spray.h"
 #include "filters/blur/haze.h"
+#include "filters/blur/maskedcommands.h"
 #include "filters/blur/noise.h"
+#include "filters/common/spray.h"
 #include "platform/ui/dialog.h"
 #include "res/commands.h"
 #include "tests/app/doc_fixture.h"

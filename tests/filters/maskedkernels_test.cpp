@@ -1,5 +1,5 @@
 // The hidden commands' kernels and the motion-blur preview.
-#include "filters/blur/maskedkernels.h"
+#include "filters/common/maskedkernels.h"
 
 #include <gtest/gtest.h>
 

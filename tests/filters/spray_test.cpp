@@ -2,7 +2,7 @@
 // remainder arithmetic per pixel and the candidates tried one by one), and
 // the worked cases: the 45-degree slope, the white spray's parity, the
 // draws per pixel, pixels with no candidate inside, the previews' slant.
-#include "filters/art/spray.h"
+#include "filters/common/spray.h"
 
 #include <gtest/gtest.h>
 

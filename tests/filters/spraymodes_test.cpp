@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "filters/art/spray.h"
 #include "filters/blur/haze.h"
+#include "filters/common/spray.h"
 #include "res/resource_art.h"
 #include "tests/filters/filter_image.h"
 
@@ -104,6 +104,9 @@ TEST(SprayModes, EveryModesSetUp) {
 }
 
 TEST(SprayModes, PreviewsOfRegisteredModesAndTheRawRegionOtherwise) {
+  // Only the art and noise families' routines: other tests of this binary
+  // register their families' modes too (the liquid's pearl).
+  for (int mode = 0; mode < spray::kSprayModeCount; ++mode) spray::RegisterSprayPreview(mode, nullptr);
   RegisterSprayPreviews();
   RegisterNoiseHazePreviews();
   FilterImage image = FilterImage::Random(14, 12, 3);

@@ -16,11 +16,11 @@
 
 #include "engine/blurkernel.h"
 #include "filters/art/glasseffect.h"
-#include "filters/art/spray.h"
 #include "filters/blur/blurmethods.h"
 #include "filters/blur/noise.h"
 #include "filters/common/previewconvolve.h"
 #include "filters/common/softmetal.h"
+#include "filters/common/spray.h"
 #include "filters/mosaic/circlemosaic.h"
 #include "filters/sketch/sketchlooks.h"
 #include "tests/engine/thread_equality.h"

@@ -1,7 +1,7 @@
 // The tone dialogs' mode tables without Qt: the arithmetic by which each
 // command turns its dialog's positions into its method's arguments, and
 // what the rows tell the dialog.
-#include "filters/tone/tonemodes.h"
+#include "filters/common/tonemodes.h"
 
 #include <gtest/gtest.h>
 

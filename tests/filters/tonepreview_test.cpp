@@ -1,5 +1,5 @@
-#include "filters/tone/tonepreview.h"
-#include "filters/tone/tonemodes.h"
+#include "filters/common/tonemodes.h"
+#include "filters/common/tonepreview.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/pmimage.h"
-#include "filters/tone/tonemodes.h"
-#include "filters/tone/tonepreview.h"
+#include "filters/common/tonemodes.h"
+#include "filters/common/tonepreview.h"
 #include "platform/core/progress.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The colour-adjustment dialog in its five modes: titles, captions, ranges,
 // read-outs, reset, results, and a preview that shows the image method's
 // bytes.
-#include "filters/tone/coloradjustdlg.h"
+#include "filters/common/coloradjustdlg.h"
 
 #include <QLabel>
 #include <string>

@@ -1,6 +1,6 @@
 // The fill dialog: the colour it starts from, the colour button and the
 // profile, the swatch, and the size it exchanges without showing it.
-#include "filters/tone/filldlg.h"
+#include "filters/common/filldlg.h"
 
 #include <QColorDialog>
 #include <QTimer>

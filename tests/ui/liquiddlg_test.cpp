@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "filters/art/spraydlg.h"
+#include "filters/common/spraydlg.h"
 #include "filters/liquid/liquid.h"
 #include "res/resource_liquid.h"
 #include "tests/ui/tone_dialog_fixture.h"

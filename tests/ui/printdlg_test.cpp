@@ -10,10 +10,10 @@
 #include <optional>
 #include <string>
 
+#include "filters/common/twocolordlg.h"
 #include "filters/tone/reducedimagedlg.h"
 #include "filters/tone/sizedlg.h"
 #include "filters/tone/twocolor.h"
-#include "filters/tone/twocolordlg.h"
 #include "platform/ui/profile.h"
 #include "res/resource_print.h"
 #include "tests/support/message_recorder.h"

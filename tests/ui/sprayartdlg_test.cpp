@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "filters/art/spraydlg.h"
+#include "filters/common/spraydlg.h"
 #include "filters/sprayart/cutglass.h"
 #include "filters/sprayart/lines.h"
 #include "filters/sprayart/sandart.h"

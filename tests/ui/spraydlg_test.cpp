@@ -1,13 +1,12 @@
 // The spray dialog in its modes (what each shows, its read-outs, the colour
 // group), the previews it runs, and the metal, brightness-extreme, shake
 // and add-noise dialogs.
-#include "filters/art/spraydlg.h"
+#include "filters/common/spraydlg.h"
 
 #include <string>
 
 #include "filters/art/metal.h"
 #include "filters/art/metaldlg.h"
-#include "filters/art/spray.h"
 #include "filters/blur/addnoisedlg.h"
 #include "filters/blur/haze.h"
 #include "filters/blur/maxmin.h"
@@ -15,6 +14,7 @@
 #include "filters/blur/motionblurdlg.h"
 #include "filters/blur/noise.h"
 #include "filters/blur/shakedlg.h"
+#include "filters/common/spray.h"
 #include "platform/ui/profile.h"
 #include "res/resource_art.h"
 #include "res/resource_noise.h"

@@ -1,7 +1,7 @@
-#include "filters/tone/coloradjustdlg.h"
+#include "filters/common/coloradjustdlg.h"
 
-#include "filters/tone/tonemodes.h"
-#include "filters/tone/tonepreview.h"
+#include "filters/common/tonemodes.h"
+#include "filters/common/tonepreview.h"
 #include "res/resource_tone.h"
 
 CColorAdjustDlg::CColorAdjustDlg(QWidget* parent) : CPreviewDlg(IDD_COLOR_ADJUST, parent) {

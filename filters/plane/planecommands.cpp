@@ -8,14 +8,14 @@
 #include <array>
 #include <new>
 
-#include "app/planecommands.h"
+#include "filters/plane/planecommands.h"
 
 #include "app/busyscope.h"
 #include "app/doc.h"
 #include "app/mainframe.h"
 #include "app/view.h"
-#include "filters/blur/maskedkernels.h"
-#include "filters/tone/filldlg.h"
+#include "filters/common/filldlg.h"
+#include "filters/common/maskedkernels.h"
 #include "platform/core/fileerror.h"
 #include "platform/core/uihooks.h"
 #include "platform/ui/filedialog.h"

@@ -1,4 +1,4 @@
-#include "filters/tone/tonepixel.h"
+#include "filters/common/tonepixel.h"
 
 #include <algorithm>
 #include <cmath>

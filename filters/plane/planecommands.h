@@ -1,6 +1,6 @@
 // The document's plane and mask commands that no menu, button or key sends
-// (app/planecommands.cpp). They are routed like a family's commands; they
-// have no update handler and are always enabled.
+// (filters/plane/planecommands.cpp). They are routed like a family's
+// commands; they have no update handler and are always enabled.
 #pragma once
 
 #include <string>

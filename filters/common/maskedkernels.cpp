@@ -1,4 +1,4 @@
-#include "filters/blur/maskedkernels.h"
+#include "filters/common/maskedkernels.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "filters/tone/twocolordlg.h"
+#include "filters/common/twocolordlg.h"
 
 #include <QLabel>
 

@@ -1,8 +1,8 @@
-#include "filters/tone/tonepreview.h"
+#include "filters/common/tonepreview.h"
 
 #include "engine/pixelmap.h"
 #include "engine/pmimage.h"
-#include "filters/tone/tonepixel.h"
+#include "filters/common/tonepixel.h"
 
 namespace tone {
 namespace {

@@ -1,4 +1,4 @@
-#include "filters/art/spraydlg.h"
+#include "filters/common/spraydlg.h"
 
 #include "app/familycommands.h"
 #include "platform/ui/colordialog.h"

@@ -1,4 +1,4 @@
-#include "filters/tone/filldlg.h"
+#include "filters/common/filldlg.h"
 
 #include "app/doc.h"
 #include "platform/ui/colordialog.h"
@@ -22,6 +22,10 @@ CFillDlg::CFillDlg(QWidget* parent) : CPreviewDlg(IDD_FILL, parent, PreviewVaria
 }
 
 CFillDlg::~CFillDlg() = default;
+
+// The document's own fill dialog (app/doc.h).
+FillDlgPtr MakeFillDlg() { return FillDlgPtr(new CFillDlg()); }
+void FillDlgDelete::operator()(CFillDlg* dialog) const { delete dialog; }
 
 void CFillDlg::DoDataExchange(CDataExchange* pDX) {
   CPreviewDlg::DoDataExchange(pDX);

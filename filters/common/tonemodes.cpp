@@ -1,6 +1,6 @@
-#include "filters/tone/tonemodes.h"
+#include "filters/common/tonemodes.h"
 
-#include "filters/tone/tonepreview.h"
+#include "filters/common/tonepreview.h"
 
 namespace tone {
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "filters/common/dialogmodes.h"
+#include "app/dialogmodes.h"
 #include "platform/core/wintypes.h"
 
 namespace tone {

@@ -2,16 +2,16 @@
 // template, so the redo steps are dropped and every step gets its history
 // entry (those the older code left nameless take the name of the filter
 // they run).
-#include "app/maskedcommands.h"
+#include "filters/blur/maskedcommands.h"
 
 #include <array>
 
 #include "app/doc.h"
 #include "filters/blur/addnoisedlg.h"
-#include "filters/blur/maskedkernels.h"
 #include "filters/blur/motionblurdlg.h"
-#include "filters/tone/coloradjustdlg.h"
-#include "filters/tone/tonemodes.h"
+#include "filters/common/coloradjustdlg.h"
+#include "filters/common/maskedkernels.h"
+#include "filters/common/tonemodes.h"
 #include "platform/core/progress.h"
 #include "res/commands.h"
 

@@ -1,4 +1,4 @@
-#include "filters/art/spray.h"
+#include "filters/common/spray.h"
 
 #include <cmath>
 #include <vector>
