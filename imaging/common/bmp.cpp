@@ -196,11 +196,13 @@ bool ReadColourMasks(std::FILE* file, const BYTE* header, std::uint32_t size, bo
 }
 
 // The alpha mask of the version 4 and 5 headers (108 and 124 bytes), for
-// 16 and 32 bits; a mask that is not one run of bits or that overlaps the
-// colours is ignored. The fourth mask of the rarer 56-byte header stays
-// unused, so that such files read as they always have.
+// bit-field files of 16 and 32 bits; a mask that is not one run of bits or
+// that overlaps the colours is ignored. Like the colour masks beside it, it
+// means nothing to an uncompressed file, whose fourth byte is no alpha. The
+// fourth mask of the rarer 56-byte header stays unused, so that such files
+// read as they always have.
 void ReadAlphaMask(const BYTE* header, std::uint32_t size, BmpLayout* layout) {
-  if (size < 108 || (layout->bits != 16 && layout->bits != 32)) return;
+  if (size < 108 || layout->compression != BI_BITFIELDS) return;
   const std::uint32_t mask = U32(header + 52);
   const std::uint32_t colours = layout->channels[0].mask | layout->channels[1].mask | layout->channels[2].mask;
   if (!layout->alpha.Set(mask) || (mask & colours)) layout->alpha = Channel{};
