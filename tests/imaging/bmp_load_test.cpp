@@ -49,6 +49,15 @@ std::vector<Case> Cases() {
     f.colourCount = 3;
     cases.push_back({"8-bit top-down", f, 8, 3, 2, {P2, P1, P0, {0, 0, 0}, {0, 0, 0}, P1}});
   }
+  {
+    // The pixel offset points at the third of four colour entries: the
+    // table keeps all four, and the row is that entry's bytes 2 1 3 0.
+    const Rgb E0{40, 50, 60}, E1{70, 80, 90}, E2{3, 1, 2}, E3{250, 240, 230};
+    BmpFile f = Bmp(4, 1, 8, {}, {E0, E1, E2, E3});
+    f.colourCount = 4;
+    f.dataOffset = 14 + 40 + 2 * 4;
+    cases.push_back({"8-bit with the pixels inside the colour table", f, 8, 4, 1, {E2, E1, E3, E0}});
+  }
   const std::vector<unsigned char> rows24 = {3, 2, 1, 6, 5, 4, 0, 0, 9, 8, 7, 12, 11, 10, 0, 0};
   cases.push_back({"24-bit", Bmp(2, 2, 24, rows24), 24, 2, 2, {{7, 8, 9}, {10, 11, 12}, {1, 2, 3}, {4, 5, 6}}});
   cases.push_back(
