@@ -46,6 +46,17 @@ void CompositeRows(const BYTE* pixels, int firstRow, int rowCount, const PackedI
   }
 }
 
+// A grey image's transparent value that its depth cannot hold matches no
+// pixel: the image has no transparency at all. (The library would cut the
+// value down to the depth and make that grey transparent.)
+bool GreyTransparencyOutOfRange(png_structp png, png_infop info) {
+  const int depth = png_get_bit_depth(png, info);
+  if (png_get_color_type(png, info) != PNG_COLOR_TYPE_GRAY || depth >= 16) return false;
+  png_color_16p value = nullptr;
+  if (!png_get_tRNS(png, info, nullptr, nullptr, &value) || !value) return false;
+  return value->gray > (1u << depth) - 1;
+}
+
 bool Decode(std::FILE* file, long long fileSize, ReadState* s) {
   if (!CreateStructs(true, &s->png, &s->info)) return false;
   png_structp png = s->png;
@@ -71,7 +82,7 @@ bool Decode(std::FILE* file, long long fileSize, ReadState* s) {
   // file; a deflate stream cannot expand more than its limit.
   const std::uint64_t sampleBits = std::uint64_t(width) * height * png_get_channels(png, info) * depth;
   if (height + sampleBits / 8 > std::uint64_t(fileSize) * kMaxDeflateExpansion) return false;
-  const bool transparency = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+  const bool transparency = png_get_valid(png, info, PNG_INFO_tRNS) != 0 && !GreyTransparencyOutOfRange(png, info);
 
   // Palette and grey images without transparency stay indexed; all others
   // become blue, green, red (and alpha).
