@@ -600,3 +600,26 @@ TEST_F(BrokenFilesTest, SmallFilesDeclaringHugePicturesReserveNothingForThem) {
     EXPECT_LT(probe.Largest(), std::size_t(64) << 20);
   }
 }
+
+// A compression the linked libtiff cannot decode is refused at once, before
+// the picture's memory is reserved, whatever size the file declares.
+TEST_F(BrokenFilesTest, TiffCompressionsWithoutADecoderReserveNothing) {
+  const std::vector<unsigned char> few(64, 7);
+  const std::uint32_t side = kMaxImageDimension;
+  // JPEG 2000, WebP, LZMA, ZSTD and a code no codec has; the ones this
+  // libtiff was built with are decodable and not cases here.
+  int tried = 0;
+  for (std::uint32_t compression : {34712u, 50001u, 34925u, 50000u, 40123u}) {
+    if (TIFFIsCODECConfigured(std::uint16_t(compression))) continue;
+    SCOPED_TRACE(compression);
+    ++tried;
+    std::vector<TiffTag> tags = GreyTags(side, side);
+    tags[3].value = compression;
+    tags.insert(tags.end(), {{273, 4, 0}, {277, 3, 1}, {278, 4, side}, {279, 4, std::uint32_t(few.size())}});
+    const std::string path = dir.Write("codec.tif", HandTiff(tags, few));
+    AllocationProbe probe;
+    EXPECT_FALSE(LoadImage(path));
+    EXPECT_LT(probe.Largest(), std::size_t(1) << 20);
+  }
+  EXPECT_GE(tried, 2);
+}
