@@ -98,7 +98,8 @@ std::vector<Case> Cases() {
     f.headerSize = 124;
     cases.push_back({"16-bit fields with alpha", f, 24, 2, 1, {{119, 192, 255}, {255, 0, 0}}});
     // The same masks as bit fields: the alpha bit clear gives white.
-    BmpFile g = WithCompression(Bmp(2, 1, 16, {0x1F, 0x00, 0x1F, 0x80}), BI_BITFIELDS, {0x7C00, 0x03E0, 0x001F, 0x8000});
+    BmpFile g =
+        WithCompression(Bmp(2, 1, 16, {0x1F, 0x00, 0x1F, 0x80}), BI_BITFIELDS, {0x7C00, 0x03E0, 0x001F, 0x8000});
     g.headerSize = 108;
     cases.push_back({"16-bit fields with an alpha bit", g, 24, 2, 1, {{255, 255, 255}, {0, 0, 255}}});
     // Uncompressed, the header's masks are not used: plain 5-5-5, the top bit ignored.

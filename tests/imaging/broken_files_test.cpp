@@ -111,22 +111,6 @@ std::vector<unsigned char> HandPng(std::uint32_t width, std::uint32_t height, in
   return png.Append(PngChunk("IHDR", ihdr.bytes)).Append(PngChunk("IDAT", packed)).Append(PngChunk("IEND", {})).bytes;
 }
 
-// A saved JPEG with fields of its frame header replaced.
-std::vector<unsigned char> PatchedJpeg(std::vector<unsigned char> jpeg, int precision, int height, int width) {
-  for (std::size_t i = 0; i + 9 < jpeg.size(); ++i) {
-    if (jpeg[i] == 0xFF && (jpeg[i + 1] == 0xC0 || jpeg[i + 1] == 0xC2)) {
-      jpeg[i + 4] = static_cast<unsigned char>(precision);
-      jpeg[i + 5] = static_cast<unsigned char>(height >> 8);
-      jpeg[i + 6] = static_cast<unsigned char>(height & 255);
-      jpeg[i + 7] = static_cast<unsigned char>(width >> 8);
-      jpeg[i + 8] = static_cast<unsigned char>(width & 255);
-      return jpeg;
-    }
-  }
-  ADD_FAILURE() << "no frame header";
-  return jpeg;
-}
-
 }  // namespace
 
 TEST_F(BrokenFilesTest, EveryCutShortFileIsRefused) {
