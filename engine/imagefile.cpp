@@ -60,10 +60,11 @@ bool ReadPackedHeader(HGLOBAL handle, const BYTE* bytes, BITMAPINFOHEADER& heade
 }
 
 // Copies the packed image's rows, from offset on, into destination with
-// the row step before each row, and gives the block's memory back a band
-// at a time as it is copied: the load holds one picture and a band, never
-// the picture twice.
-void CopyRowsReleasing(HGLOBAL block, std::size_t offset, BYTE* destination, std::size_t stride, int rows) {
+// the row step before each row. With release, the block's memory goes back
+// a band at a time as it is copied: the load holds one picture and a band,
+// never the picture twice.
+void CopyRowsReleasing(HGLOBAL block, std::size_t offset, BYTE* destination, std::size_t stride, int rows,
+                       bool release) {
   const auto* source = static_cast<const BYTE*>(GlobalLock(block)) + offset;
   const int bandRows = int(std::max<std::size_t>(1, kReleaseBandBytes / stride));
   for (int done = 0; done < rows;) {
@@ -71,7 +72,7 @@ void CopyRowsReleasing(HGLOBAL block, std::size_t offset, BYTE* destination, std
     const std::size_t at = std::size_t(done) * stride;
     CopyRowsStepping(destination + at, source + at, stride, band);
     done += band;
-    GlobalReleaseFront(block, offset + std::size_t(done) * stride);
+    if (release) GlobalReleaseFront(block, offset + std::size_t(done) * stride);
   }
   GlobalUnlock(block);
 }
@@ -185,14 +186,19 @@ BOOL CPmImage::LoadFile(LPCTSTR path) {
     height = header.biHeight;
     bytesPerPixel = 3;
     // Every byte of the plane is written below, so it needs no zero fill:
-    // its pages are first touched as the packed image's go back.
-    pixels = AllocatePlane(PlaneSize(), false);
+    // the pages of a new plane are first touched as the packed image's go
+    // back. A plane taken back from the cache is memory held already: the
+    // packed image's pages then stay with the heap for the next open rather
+    // than go back and be faulted in again, which costs more than the copy.
+    bool reusedPlane = false;
+    pixels = AllocatePlane(PlaneSize(), false, &reusedPlane);
+    const bool giveBack = !reusedPlane;
     name = path;
 
     // The ranges count the rows of the snapshot the open command writes next.
     if (header.biBitCount == 24) {
       StartProgress(FileStatus("ファイルを開く", name), 2 * height);
-      CopyRowsReleasing(dibHandle, kHeaderSize, pixels, std::size_t(Stride()), height);
+      CopyRowsReleasing(dibHandle, kHeaderSize, pixels, std::size_t(Stride()), height, giveBack);
     } else {
       StartProgress(FileStatus("ファイルを開く", name), 3 * height);
       RGBQUAD table[kTableEntries];
@@ -201,7 +207,7 @@ BOOL CPmImage::LoadFile(LPCTSTR path) {
       // written from the start never reaches the index rows after its own.
       const std::size_t indexStride = std::size_t(Stride8(width));
       BYTE* indices = pixels + PlaneSize() - indexStride * std::size_t(height);
-      CopyRowsReleasing(dibHandle, kHeaderSize + kTableSize, indices, indexStride, height);
+      CopyRowsReleasing(dibHandle, kHeaderSize + kTableSize, indices, indexStride, height, giveBack);
       const std::size_t planeStride = std::size_t(Stride());
       const std::size_t colourBytes = std::size_t(width) * 3;
       std::unique_ptr<BYTE[]> row(new BYTE[indexStride]);

@@ -420,6 +420,13 @@ TEST_F(ImageFileTest, LoadingHoldsOnePictureAtItsPeak) {
     EXPECT_LT(growth, image.PlaneSize() + image.PlaneSize() / 8);
     EXPECT_TRUE(PlaneBytes(image, image.pixels) == expected);
     EXPECT_EQ(frame.RowSteps() - stepsBefore, bits == 24 ? h : 2 * h);
+    // Into a plane the cache kept (the packed image's pages then stay with
+    // the heap for the next open), the same bytes.
+    ReleasePlane(image.pixels);
+    image.pixels = nullptr;
+    CPmImage again;
+    ASSERT_EQ(again.LoadFile(dir.File("big.bmp").c_str()), TRUE);
+    EXPECT_TRUE(PlaneBytes(again, again.pixels) == expected);
   }
   ExpectAllReleased();
 }
