@@ -4,6 +4,7 @@
 // OpenImageFile, SaveImageFile, OpenMaskFile and SaveMaskFile.
 #include "app/filecommands.h"
 
+#include <cerrno>
 #include <cstring>
 #include <memory>
 
@@ -14,6 +15,7 @@
 #include "platform/core/file.h"
 #include "platform/core/uihooks.h"
 #include "res/resource.h"
+#include "res/strings.h"
 
 namespace {
 constexpr const char* kOpenImageFilter =
@@ -95,9 +97,11 @@ void CLumivaneDoc::OpenImageFile(const std::string& path) {
   auto opened = std::make_unique<CPmImage>();
   CCommandFailure failure;
   bool loaded = false;
+  bool outOfMemory = false;
   {
     CBusyScope busy;
     loaded = opened->LoadFile(path.c_str());
+    outOfMemory = !loaded && errno == ENOMEM;
     if (loaded && failure.Run([&] {
           DropRedoSteps();
           RecordStep(OpenStepText(path), opened.get());
@@ -106,7 +110,9 @@ void CLumivaneDoc::OpenImageFile(const std::string& path) {
       RefitView();
     }
   }
-  // The messages come with the main window usable again.
+  // The messages come with the main window usable again. A picture larger
+  // than the memory says so before the open fails.
+  if (outOfMemory) AfxMessageBox(LoadResString(IDS_OUT_OF_MEMORY), MB_ICONEXCLAMATION);
   if (!loaded) AfxMessageBox(IDS_OPEN_FAILED);
   failure.Report();
 }

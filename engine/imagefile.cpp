@@ -3,6 +3,8 @@
 // 8 bits per pixel a 256-entry colour table, then bottom-up rows padded to
 // 4 bytes. The packed image lives in dibHandle only while an operation runs
 // and is released on every way out.
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -19,6 +21,9 @@ namespace {
 constexpr std::size_t kHeaderSize = sizeof(BITMAPINFOHEADER);
 constexpr std::size_t kTableEntries = 256;
 constexpr std::size_t kTableSize = kTableEntries * sizeof(RGBQUAD);
+// The packed image goes back to the system in bands of this size while it
+// is copied.
+constexpr std::size_t kReleaseBandBytes = std::size_t(1) << 20;
 
 // Runs a clean-up when the scope ends, however it ends.
 template <typename F>
@@ -52,6 +57,24 @@ bool ReadPackedHeader(HGLOBAL handle, const BYTE* bytes, BITMAPINFOHEADER& heade
   std::memcpy(&header, bytes, kHeaderSize);
   if (header.biSize != kHeaderSize || !IsAcceptableImageSize(header.biWidth, header.biHeight)) return false;
   return size >= PackedSize(header.biBitCount, header.biWidth, header.biHeight);
+}
+
+// Copies the packed image's rows, from offset on, into destination with
+// the row step before each row. With release, the block's memory goes back
+// a band at a time as it is copied: the load holds one picture and a band,
+// never the picture twice.
+void CopyRowsReleasing(HGLOBAL block, std::size_t offset, BYTE* destination, std::size_t stride, int rows,
+                       bool release) {
+  const auto* source = static_cast<const BYTE*>(GlobalLock(block)) + offset;
+  const int bandRows = int(std::max<std::size_t>(1, kReleaseBandBytes / stride));
+  for (int done = 0; done < rows;) {
+    const int band = std::min(bandRows, rows - done);
+    const std::size_t at = std::size_t(done) * stride;
+    CopyRowsStepping(destination + at, source + at, stride, band);
+    done += band;
+    if (release) GlobalReleaseFront(block, offset + std::size_t(done) * stride);
+  }
+  GlobalUnlock(block);
 }
 
 std::string FileStatus(const char* label, const std::string& file) {
@@ -133,6 +156,13 @@ BOOL CPmImage::LoadFile(LPCTSTR path) {
   ReleasePlane(pixels);
   pixels = nullptr;
 
+  // Set last, after every release below: the caller tells a picture too
+  // large for the memory from a file that cannot be read.
+  bool outOfMemory = false;
+  BOOL loaded = FALSE;
+  ScopeExit report([&] {
+    if (!loaded) errno = outOfMemory ? ENOMEM : EINVAL;
+  });
   const BYTE* packed = nullptr;
   ScopeExit release([&] {
     if (packed) GlobalUnlock(dibHandle);
@@ -141,36 +171,57 @@ BOOL CPmImage::LoadFile(LPCTSTR path) {
   try {
     auto fileLoad = ImagingEntry<PFN_IK5FileLoad>("IK5FileLoad");
     if (!fileLoad) return FALSE;
+    errno = 0;
     dibHandle = fileLoad(path, 0, 0, "", "", "");
-    if (!dibHandle) return FALSE;
+    if (!dibHandle) {
+      outOfMemory = errno == ENOMEM;
+      return FALSE;
+    }
     packed = static_cast<const BYTE*>(GlobalLock(dibHandle));
     BITMAPINFOHEADER header;
     if (!ReadPackedHeader(dibHandle, packed, header)) return FALSE;
+    if (header.biBitCount != 24 && header.biBitCount != 8) return FALSE;
 
     width = header.biWidth;
     height = header.biHeight;
     bytesPerPixel = 3;
-    pixels = NewPlane();
+    // Every byte of the plane is written below, so it needs no zero fill:
+    // the pages of a new plane are first touched as the packed image's go
+    // back. A plane taken back from the cache is memory held already: the
+    // packed image's pages then stay with the heap for the next open rather
+    // than go back and be faulted in again, which costs more than the copy.
+    bool reusedPlane = false;
+    pixels = AllocatePlane(PlaneSize(), false, &reusedPlane);
+    const bool giveBack = !reusedPlane;
     name = path;
 
     // The ranges count the rows of the snapshot the open command writes next.
     if (header.biBitCount == 24) {
       StartProgress(FileStatus("ファイルを開く", name), 2 * height);
-      CopyRowsStepping(pixels, packed + kHeaderSize, std::size_t(Stride()), height);
-      return TRUE;
-    }
-    if (header.biBitCount == 8) {
+      CopyRowsReleasing(dibHandle, kHeaderSize, pixels, std::size_t(Stride()), height, giveBack);
+    } else {
       StartProgress(FileStatus("ファイルを開く", name), 3 * height);
       RGBQUAD table[kTableEntries];
       std::memcpy(table, packed + kHeaderSize, kTableSize);
+      // The index rows wait at the end of the plane: each row of colours
+      // written from the start never reaches the index rows after its own.
       const std::size_t indexStride = std::size_t(Stride8(width));
-      std::unique_ptr<BYTE[]> indices(new BYTE[indexStride * std::size_t(height)]);
-      CopyRowsStepping(indices.get(), packed + kHeaderSize + kTableSize, indexStride, height);
-      ExpandIndexedRows(table, indices.get(), width, height, pixels, true);
-      return TRUE;
+      BYTE* indices = pixels + PlaneSize() - indexStride * std::size_t(height);
+      CopyRowsReleasing(dibHandle, kHeaderSize + kTableSize, indices, indexStride, height, giveBack);
+      const std::size_t planeStride = std::size_t(Stride());
+      const std::size_t colourBytes = std::size_t(width) * 3;
+      std::unique_ptr<BYTE[]> row(new BYTE[indexStride]);
+      for (int r = 0; r < height; ++r) {
+        std::memcpy(row.get(), indices + std::size_t(r) * indexStride, indexStride);
+        BYTE* out = pixels + std::size_t(r) * planeStride;
+        ExpandIndexedRows(table, row.get(), width, 1, out, true);
+        std::memset(out + colourBytes, 0, planeStride - colourBytes);
+      }
     }
-    return FALSE;
+    loaded = TRUE;
+    return TRUE;
   } catch (const std::bad_alloc&) {
+    outOfMemory = true;
     return FALSE;
   } catch (const CFileException&) {
     return FALSE;

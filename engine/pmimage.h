@@ -110,6 +110,9 @@ class CPmImage {
   void ReadBaseRows(LPCTSTR path);
 
   // ---- image files through the imaging modules --------------------------------
+  // FALSE when the file cannot be read; errno is then ENOMEM when the
+  // picture did not fit in the memory, whether the module or the plane
+  // found none.
   BOOL LoadFile(LPCTSTR path);
   BOOL SaveFile(LPCTSTR path, int type);
   BOOL SaveMaskFile(LPCTSTR path, int type);

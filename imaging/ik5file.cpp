@@ -1,4 +1,5 @@
 // IK5FILE: reading and writing of image files.
+#include <cerrno>
 #include <cstdio>
 
 #include "imaging/common/codecs.h"
@@ -21,10 +22,8 @@ int SaveFile(const char* path, HGLOBAL handle, Writer writer) {
   return 1;
 }
 
-}  // namespace
-
 // The format is taken from the file's first bytes, whatever its name says.
-IK5_EXPORT HGLOBAL IK5FileLoad(const char* path, int, int, const char*, const char*, const char*) {
+HGLOBAL LoadAnyFile(const char* path) {
   ik5::InputFile file;
   if (!file.Open(path)) return nullptr;
   unsigned char head[8];
@@ -42,6 +41,18 @@ IK5_EXPORT HGLOBAL IK5FileLoad(const char* path, int, int, const char*, const ch
     default:
       return nullptr;
   }
+}
+
+}  // namespace
+
+// Null with errno ENOMEM when the memory for the picture (or for the
+// codec's work on it) was not there: the caller can tell the user so,
+// rather than call the file unreadable.
+IK5_EXPORT HGLOBAL IK5FileLoad(const char* path, int, int, const char*, const char*, const char*) {
+  errno = 0;
+  HGLOBAL image = LoadAnyFile(path);
+  errno = image ? 0 : (errno == ENOMEM ? ENOMEM : EINVAL);
+  return image;
 }
 
 IK5_EXPORT int IK5BmpFileSave(const char* path, HGLOBAL image, int, int, const char*, const char*, const char*) {

@@ -196,11 +196,13 @@ bool ReadColourMasks(std::FILE* file, const BYTE* header, std::uint32_t size, bo
 }
 
 // The alpha mask of the version 4 and 5 headers (108 and 124 bytes), for
-// 16 and 32 bits; a mask that is not one run of bits or that overlaps the
-// colours is ignored. The fourth mask of the rarer 56-byte header stays
-// unused, so that such files read as they always have.
+// bit-field files of 16 and 32 bits; a mask that is not one run of bits or
+// that overlaps the colours is ignored. Like the colour masks beside it, it
+// means nothing to an uncompressed file, whose fourth byte is no alpha. The
+// fourth mask of the rarer 56-byte header stays unused, so that such files
+// read as they always have.
 void ReadAlphaMask(const BYTE* header, std::uint32_t size, BmpLayout* layout) {
-  if (size < 108 || (layout->bits != 16 && layout->bits != 32)) return;
+  if (size < 108 || layout->compression != BI_BITFIELDS) return;
   const std::uint32_t mask = U32(header + 52);
   const std::uint32_t colours = layout->channels[0].mask | layout->channels[1].mask | layout->channels[2].mask;
   if (!layout->alpha.Set(mask) || (mask & colours)) layout->alpha = Channel{};
@@ -247,17 +249,18 @@ bool ReadLayout(std::FILE* file, long long fileSize, BmpLayout* layout, BYTE* he
   return IsRunLength(*layout) || layout->dataOffset + SourceStride(*layout) * layout->height <= fileSize;
 }
 
-// Reads the colour table of an indexed file into the packed image's. The
-// table ends where the pixels start, whatever the header's count says;
-// entries that are not there stay black.
-bool ReadColourTable(std::FILE* file, const BmpLayout& layout, const BYTE* header, std::uint32_t headerSize,
-                     RGBQUAD* table) {
+// Reads the colour table of an indexed file into the packed image's: the
+// entries the header counts, from right after the header. A pixel offset
+// that points into the table does not shorten it (the pixels then overlap
+// its last entries); only entries the file ends before stay black.
+bool ReadColourTable(std::FILE* file, long long fileSize, const BmpLayout& layout, const BYTE* header,
+                     std::uint32_t headerSize, RGBQUAD* table) {
   const int entryBytes = headerSize == kCoreHeaderBytes ? 3 : 4;
   const long long offset = kFileHeaderBytes + headerSize;
   long long count = 1LL << layout.bits;
   const std::uint32_t used = headerSize >= 36 ? U32(header + 32) : 0;
   if (used != 0 && used < count) count = used;
-  count = std::min(count, (layout.dataOffset - offset) / entryBytes);
+  count = std::min(count, std::max(0LL, fileSize - offset) / entryBytes);
   BYTE entries[256 * 4];
   if (!ReadAt(file, offset, entries, std::size_t(count * entryBytes))) return false;
   for (long long i = 0; i < count; ++i) {
@@ -299,7 +302,7 @@ HGLOBAL LoadBmp(std::FILE* file, long long fileSize) {
   const bool indexed = layout.bits <= 8;
   PackedImage image;
   if (!NewPackedImage(int(layout.width), int(layout.height), indexed ? 8 : 24, &image)) return nullptr;
-  if ((indexed && !ReadColourTable(file, layout, header, headerSize, image.table)) ||
+  if ((indexed && !ReadColourTable(file, fileSize, layout, header, headerSize, image.table)) ||
       !ReadPixels(file, layout, runs, image)) {
     DiscardPackedImage(&image);
     return nullptr;

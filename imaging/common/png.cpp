@@ -3,6 +3,7 @@
 // release lives with their callers.
 #include <png.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "imaging/common/codecs.h"
@@ -31,9 +32,14 @@ struct ReadState {
   png_structp png;
   png_infop info;
   PackedImage image;
-  BYTE* pixels;  // colour with alpha, before it is laid over white
+  BYTE* pixels;   // a row of colour with alpha, before it is laid over white
+  HGLOBAL whole;  // the whole picture of colour with alpha of an interlaced file
   BYTE** rows;
 };
+
+// The picture of colour and alpha goes back to the system in bands of this
+// size as it is laid over white.
+constexpr std::size_t kReleaseBandBytes = std::size_t(1) << 20;
 
 // Lays rows of blue, green, red, alpha over white into the 24-bit image.
 void CompositeRows(const BYTE* pixels, int firstRow, int rowCount, const PackedImage& image) {
@@ -44,6 +50,17 @@ void CompositeRows(const BYTE* pixels, int firstRow, int rowCount, const PackedI
       for (int c = 0; c < 3; ++c) dst[c] = CompositeOnWhite(src[c], src[3]);
     }
   }
+}
+
+// A grey image's transparent value that its depth cannot hold matches no
+// pixel: the image has no transparency at all. (The library would cut the
+// value down to the depth and make that grey transparent.)
+bool GreyTransparencyOutOfRange(png_structp png, png_infop info) {
+  const int depth = png_get_bit_depth(png, info);
+  if (png_get_color_type(png, info) != PNG_COLOR_TYPE_GRAY || depth >= 16) return false;
+  png_color_16p value = nullptr;
+  if (!png_get_tRNS(png, info, nullptr, nullptr, &value) || !value) return false;
+  return value->gray > (1u << depth) - 1;
 }
 
 bool Decode(std::FILE* file, long long fileSize, ReadState* s) {
@@ -71,7 +88,7 @@ bool Decode(std::FILE* file, long long fileSize, ReadState* s) {
   // file; a deflate stream cannot expand more than its limit.
   const std::uint64_t sampleBits = std::uint64_t(width) * height * png_get_channels(png, info) * depth;
   if (height + sampleBits / 8 > std::uint64_t(fileSize) * kMaxDeflateExpansion) return false;
-  const bool transparency = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+  const bool transparency = png_get_valid(png, info, PNG_INFO_tRNS) != 0 && !GreyTransparencyOutOfRange(png, info);
 
   // Palette and grey images without transparency stay indexed; all others
   // become blue, green, red (and alpha).
@@ -97,7 +114,11 @@ bool Decode(std::FILE* file, long long fileSize, ReadState* s) {
       png_get_rowbytes(png, info) != std::size_t(width) * std::size_t(channels))
     return false;
 
-  if (!NewPackedImage(int(width), int(height), bits, &s->image)) return false;
+  // An interlaced file with alpha comes back to every row in each pass: its
+  // whole picture of colour and alpha is read first, and the packed image
+  // made only then, filled as that picture's rows go back to the system.
+  const bool wholeAlpha = alpha && passes > 1;
+  if (!wholeAlpha && !NewPackedImage(int(width), int(height), bits, &s->image)) return false;
   const PackedImage& image = s->image;
   if (bits == 8 && colourType == PNG_COLOR_TYPE_PALETTE) {
     png_colorp palette = nullptr;
@@ -109,25 +130,38 @@ bool Decode(std::FILE* file, long long fileSize, ReadState* s) {
     SetGreyTable(image.table, depth == 16 ? 8 : depth, false);
   }
 
-  // Rows with alpha go through a buffer: one row at a time, or the whole
-  // picture when the passes of an interlaced file come back to every row.
-  const int bufferRows = alpha ? (passes > 1 ? int(height) : 1) : 0;
-  if (bufferRows) {
-    s->pixels = static_cast<BYTE*>(std::malloc(std::size_t(width) * 4 * std::size_t(bufferRows)));
-    if (!s->pixels) return false;
-  }
+  const std::size_t alphaRowBytes = std::size_t(width) * 4;
   if (passes == 1) {
+    // Rows with alpha go through a buffer of one row.
+    if (alpha) {
+      s->pixels = static_cast<BYTE*>(std::malloc(alphaRowBytes));
+      if (!s->pixels) return false;
+    }
     for (int y = 0; y < int(height); ++y) {
       png_read_row(png, alpha ? s->pixels : image.Row(y), nullptr);
       if (alpha) CompositeRows(s->pixels, y, 1, image);
     }
   } else {
+    BYTE* whole = nullptr;
+    if (wholeAlpha) {
+      s->whole = GlobalAlloc(alphaRowBytes * height);
+      if (!s->whole) return false;
+      whole = static_cast<BYTE*>(GlobalLock(s->whole));
+    }
     s->rows = static_cast<BYTE**>(std::malloc(sizeof(BYTE*) * height));
     if (!s->rows) return false;
     for (int y = 0; y < int(height); ++y)
-      s->rows[y] = alpha ? s->pixels + std::size_t(y) * width * 4 : image.Row(y);
+      s->rows[y] = wholeAlpha ? whole + std::size_t(y) * alphaRowBytes : image.Row(y);
     png_read_image(png, s->rows);
-    if (alpha) CompositeRows(s->pixels, 0, int(height), image);
+    if (wholeAlpha) {
+      if (!NewPackedImage(int(width), int(height), bits, &s->image)) return false;
+      const int bandRows = int(std::max<std::size_t>(1, kReleaseBandBytes / alphaRowBytes));
+      for (int y = 0; y < int(height); y += bandRows) {
+        const int rows = std::min(bandRows, int(height) - y);
+        CompositeRows(whole + std::size_t(y) * alphaRowBytes, y, rows, s->image);
+        GlobalReleaseFront(s->whole, std::size_t(y + rows) * alphaRowBytes);
+      }
+    }
   }
   // The rest of the file must be sound too (a truncated end is a damaged file).
   png_read_end(png, nullptr);
@@ -166,6 +200,7 @@ HGLOBAL LoadPng(std::FILE* file, long long fileSize) {
   const bool ok = Decode(file, fileSize, &state);
   png_destroy_read_struct(&state.png, &state.info, nullptr);
   std::free(state.pixels);
+  GlobalFree(state.whole);
   std::free(state.rows);
   if (!ok) {
     DiscardPackedImage(&state.image);

@@ -449,6 +449,9 @@ HGLOBAL LoadTiff(int fd, const char* name, long long fileSize) {
   TiffHandle tif = OpenTiff(fd, name, "rm");
   if (!tif) return nullptr;
   const TiffLayout layout = ReadLayout(tif.get());
+  // A compression this libtiff was built without cannot give a row: such a
+  // file is refused before the picture's memory is reserved for it.
+  if (!TIFFIsCODECConfigured(layout.compression)) return nullptr;
   if (!IsAcceptableImageSize(layout.width, layout.height) || !FitsTogether(tif.get(), layout) ||
       !DataCanHoldPicture(tif.get(), layout, fileSize))
     return nullptr;

@@ -75,13 +75,14 @@ BYTE* Remember(BYTE* plane, std::size_t bytes) {
 
 }  // namespace
 
-BYTE* AllocatePlane(std::size_t bytes, bool zeroFilled) {
+BYTE* AllocatePlane(std::size_t bytes, bool zeroFilled, bool* fromCache) {
   PlaneCache& cache = Cache();
   BYTE* plane = nullptr;
   {
     std::lock_guard lock(cache.mutex);
     plane = TakeKept(cache, bytes);
   }
+  if (fromCache) *fromCache = plane != nullptr;
   if (plane) {
     if (zeroFilled) std::memset(plane, 0, bytes);
     return Remember(plane, bytes);

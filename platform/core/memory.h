@@ -37,8 +37,9 @@ struct PlaneCacheLimits {
 };
 
 // A plane of `bytes` bytes; all zero when zeroFilled, else of any content
-// (for callers that write every byte).
-BYTE* AllocatePlane(std::size_t bytes, bool zeroFilled);
+// (for callers that write every byte). When fromCache is given, it tells
+// whether the plane was a kept one (memory the process held already).
+BYTE* AllocatePlane(std::size_t bytes, bool zeroFilled, bool* fromCache = nullptr);
 // Frees a plane into the cache; null does nothing.
 void ReleasePlane(BYTE* plane) noexcept;
 // A plane owned until it is handed on: freed into the cache when dropped.

@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QLayout>
+#include <sys/resource.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -12,6 +14,7 @@
 #include "res/resource.h"
 #include "res/strings.h"
 #include "tests/app/doc_fixture.h"
+#include "tests/support/peak_memory.h"
 #include "tests/ui/dialog_driver.h"
 
 namespace fs = std::filesystem;
@@ -98,6 +101,45 @@ TEST_F(FileCommandsTest, AFailedOpenLeavesImageAndHistoryAsTheyWere) {
     EXPECT_TRUE(FrameIsIdle());
   }
   EXPECT_TRUE(Enabled(ID_EDIT_REDO_STEP));
+}
+
+// A file declaring more picture than the memory can hold says so before
+// the open fails, and keeps everything as any failed open does. The file:
+// a 30000 x 30000 run-length BMP that ends at once (every pixel index 0),
+// opened with the address space limited to a quarter gigabyte more than
+// the program holds.
+TEST_F(FileCommandsTest, APictureLargerThanTheMemoryFailsWithTheMemoryMessage) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's allocator ends the process where memory runs out";
+#endif
+  OpenPicture(5, 3, 1);
+  const CPmImage* shown = doc->image.get();
+  const std::vector<BYTE> plane = CurrentPlane(*doc->image);
+  const std::vector<std::string> history = History();
+  std::vector<unsigned char> bytes;
+  auto u16 = [&](unsigned v) { bytes.insert(bytes.end(), {BYTE(v), BYTE(v >> 8)}); };
+  auto u32 = [&](std::uint32_t v) {
+    u16(v & 0xFFFF);
+    u16(v >> 16);
+  };
+  bytes = {'B', 'M'};
+  u32(60), u32(0), u32(58);                         // file size, reserved, pixel offset
+  u32(40), u32(30000), u32(30000), u16(1), u16(8);  // header, width, height, planes, bits
+  u32(BI_RLE8), u32(2), u32(2835), u32(2835), u32(1), u32(0);
+  bytes.insert(bytes.end(), {1, 2, 3, 0, 0, 1});  // one colour, then the end of the bitmap
+  const std::string path = sandbox.Write("huge.bmp", bytes);
+  messages.messages.clear();
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_AS, &saved), 0);
+  const rlimit limited{ProcessAddressSpace() + (std::size_t(256) << 20), saved.rlim_max};
+  ASSERT_EQ(::setrlimit(RLIMIT_AS, &limited), 0);
+  doc->OpenImageFile(path);
+  ::setrlimit(RLIMIT_AS, &saved);
+  EXPECT_EQ(messages.messages, (std::vector<std::string>{"メモリが不足しています。", kOpenFailed}));
+  EXPECT_EQ(doc->image.get(), shown);
+  EXPECT_EQ(CurrentPlane(*doc->image), plane);
+  EXPECT_EQ(History(), history);
+  EXPECT_TRUE(FrameIsIdle());
 }
 
 // The file is read from the folder the dialog named, never from the

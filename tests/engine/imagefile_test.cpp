@@ -12,8 +12,10 @@
 #include "engine/imaginglibs.h"
 #include "engine/pmimage.h"
 #include "platform/core/bitmap.h"
+#include "platform/core/memory.h"
 #include "platform/core/uihooks.h"
 #include "tests/imaging_fake/fake_ik5.h"
+#include "tests/support/peak_memory.h"
 #include "tests/support/recording_frame.h"
 #include "tests/support/temp_dir.h"
 
@@ -379,6 +381,53 @@ TEST_F(ImageFileTest, Loading8BitReadsIndexRowsAtTheirOwnStrideAndExpandsTheTabl
   EXPECT_EQ(frame.log, (std::vector<std::string>{"show", "status ファイルを開く　：　”" + path + "”", "range 0 6"}));
   EXPECT_EQ(frame.RowSteps(), 4);
   EXPECT_EQ(image.dibHandle, nullptr);
+  ExpectAllReleased();
+}
+
+// Opening holds one picture at a time: the packed image goes back to the
+// system as its rows reach the plane, so that the load's peak is the plane
+// and a band of rows, never the picture twice (nor, for 8 bits, the plane
+// beside the indices and a copy of them).
+TEST_F(ImageFileTest, LoadingHoldsOnePictureAtItsPeak) {
+  const int w = 4000, h = 3000;
+  for (int bits : {24, 8}) {
+    SCOPED_TRACE(bits);
+    const std::size_t tableBytes = bits == 8 ? 1024 : 0;
+    const std::size_t stride = bits == 8 ? std::size_t(Stride8(w)) : std::size_t(Stride24(w));
+    Bytes payload(tableBytes + stride * h);
+    for (std::size_t i = 0; i < payload.size(); ++i) payload[i] = BYTE(i * 7 + i / 4093);
+    script.loadImage = Packed(w, h, bits, payload);
+    // The plane of the straightforward form: the rows themselves, or each
+    // index's table entry with zero padding.
+    Bytes expected(std::size_t(Stride24(w)) * h, 0);
+    if (bits == 24) {
+      expected = payload;
+    } else {
+      for (int r = 0; r < h; ++r)
+        for (int x = 0; x < w; ++x) {
+          const BYTE* entry = payload.data() + 4 * payload[tableBytes + r * stride + x];
+          std::memcpy(expected.data() + std::size_t(r) * Stride24(w) + 3 * x, entry, 3);
+        }
+    }
+    payload = Bytes();
+    ClearPlaneCache();  // a kept plane of the last open would cost nothing new
+    CPmImage image;
+    const int stepsBefore = frame.RowSteps();
+    PeakMemoryProbe probe;
+    if (!probe.Available()) GTEST_SKIP() << "the kernel's memory high-water mark cannot be reset here";
+    ASSERT_EQ(image.LoadFile(dir.File("big.bmp").c_str()), TRUE);
+    const std::size_t growth = probe.Growth();
+    EXPECT_LT(growth, image.PlaneSize() + image.PlaneSize() / 8);
+    EXPECT_TRUE(PlaneBytes(image, image.pixels) == expected);
+    EXPECT_EQ(frame.RowSteps() - stepsBefore, bits == 24 ? h : 2 * h);
+    // Into a plane the cache kept (the packed image's pages then stay with
+    // the heap for the next open), the same bytes.
+    ReleasePlane(image.pixels);
+    image.pixels = nullptr;
+    CPmImage again;
+    ASSERT_EQ(again.LoadFile(dir.File("big.bmp").c_str()), TRUE);
+    EXPECT_TRUE(PlaneBytes(again, again.pixels) == expected);
+  }
   ExpectAllReleased();
 }
 

@@ -16,6 +16,7 @@ struct BmpFile {
   std::uint32_t colourCount = 0;     // the header's count of used colours
   std::vector<std::uint32_t> masks;  // after a 40-byte header, inside a larger one
   std::vector<unsigned char> pixels;
+  std::uint32_t dataOffset = 0;  // the header's pixel offset; 0: right after the colour table
 
   std::vector<unsigned char> Bytes() const {
     ByteWriter header;
@@ -36,7 +37,7 @@ struct BmpFile {
     }
     ByteWriter file;
     const std::uint32_t offset = 14 + std::uint32_t(header.bytes.size());
-    file.U8('B').U8('M').U32(offset + std::uint32_t(pixels.size())).U32(0).U32(offset);
+    file.U8('B').U8('M').U32(offset + std::uint32_t(pixels.size())).U32(0).U32(dataOffset ? dataOffset : offset);
     return file.Append(header.bytes).Append(pixels).bytes;
   }
 };

@@ -49,6 +49,15 @@ std::vector<Case> Cases() {
     f.colourCount = 3;
     cases.push_back({"8-bit top-down", f, 8, 3, 2, {P2, P1, P0, {0, 0, 0}, {0, 0, 0}, P1}});
   }
+  {
+    // The pixel offset points at the third of four colour entries: the
+    // table keeps all four, and the row is that entry's bytes 2 1 3 0.
+    const Rgb E0{40, 50, 60}, E1{70, 80, 90}, E2{3, 1, 2}, E3{250, 240, 230};
+    BmpFile f = Bmp(4, 1, 8, {}, {E0, E1, E2, E3});
+    f.colourCount = 4;
+    f.dataOffset = 14 + 40 + 2 * 4;
+    cases.push_back({"8-bit with the pixels inside the colour table", f, 8, 4, 1, {E2, E1, E3, E0}});
+  }
   const std::vector<unsigned char> rows24 = {3, 2, 1, 6, 5, 4, 0, 0, 9, 8, 7, 12, 11, 10, 0, 0};
   cases.push_back({"24-bit", Bmp(2, 2, 24, rows24), 24, 2, 2, {{7, 8, 9}, {10, 11, 12}, {1, 2, 3}, {4, 5, 6}}});
   cases.push_back(
@@ -74,9 +83,13 @@ std::vector<Case> Cases() {
                                 BI_BITFIELDS, {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000});
     f.headerSize = 108;
     cases.push_back({"32-bit fields with alpha", f, 24, 3, 1, {{227, 177, 152}, P1, {255, 255, 255}}});
+    // The header's masks belong to bit-field files: uncompressed, the
+    // fourth byte is no alpha and every pixel is opaque.
     f.compression = BI_RGB;
-    f.headerSize = 124;
-    cases.push_back({"32-bit with an alpha mask", f, 24, 3, 1, {{227, 177, 152}, P1, {255, 255, 255}}});
+    for (std::uint32_t size : {108u, 124u}) {
+      f.headerSize = size;
+      cases.push_back({"32-bit uncompressed with an alpha mask", f, 24, 3, 1, {P1, P1, P1}});
+    }
   }
   {
     // A4 R4 G4 B4: (0, 8, 15) at alpha 8 (136 of 255), then opaque (15, 0, 0).
@@ -84,10 +97,14 @@ std::vector<Case> Cases() {
                                 {0x0F00, 0x00F0, 0x000F, 0xF000});
     f.headerSize = 124;
     cases.push_back({"16-bit fields with alpha", f, 24, 2, 1, {{119, 192, 255}, {255, 0, 0}}});
-    // A1 R5 G5 B5 without fields: the alpha bit clear gives white.
-    BmpFile g = WithCompression(Bmp(2, 1, 16, {0x1F, 0x00, 0x1F, 0x80}), BI_RGB, {0x7C00, 0x03E0, 0x001F, 0x8000});
+    // The same masks as bit fields: the alpha bit clear gives white.
+    BmpFile g =
+        WithCompression(Bmp(2, 1, 16, {0x1F, 0x00, 0x1F, 0x80}), BI_BITFIELDS, {0x7C00, 0x03E0, 0x001F, 0x8000});
     g.headerSize = 108;
-    cases.push_back({"16-bit with an alpha bit", g, 24, 2, 1, {{255, 255, 255}, {0, 0, 255}}});
+    cases.push_back({"16-bit fields with an alpha bit", g, 24, 2, 1, {{255, 255, 255}, {0, 0, 255}}});
+    // Uncompressed, the header's masks are not used: plain 5-5-5, the top bit ignored.
+    g.compression = BI_RGB;
+    cases.push_back({"16-bit uncompressed with an alpha mask", g, 24, 2, 1, {{0, 0, 255}, {0, 0, 255}}});
   }
   // Bottom row: one 2, then literal 3 0 1; middle row: skip two, then two 3s;
   // top row: four 1s; end of bitmap. Skipped pixels keep index 0.

@@ -111,22 +111,6 @@ std::vector<unsigned char> HandPng(std::uint32_t width, std::uint32_t height, in
   return png.Append(PngChunk("IHDR", ihdr.bytes)).Append(PngChunk("IDAT", packed)).Append(PngChunk("IEND", {})).bytes;
 }
 
-// A saved JPEG with fields of its frame header replaced.
-std::vector<unsigned char> PatchedJpeg(std::vector<unsigned char> jpeg, int precision, int height, int width) {
-  for (std::size_t i = 0; i + 9 < jpeg.size(); ++i) {
-    if (jpeg[i] == 0xFF && (jpeg[i + 1] == 0xC0 || jpeg[i + 1] == 0xC2)) {
-      jpeg[i + 4] = static_cast<unsigned char>(precision);
-      jpeg[i + 5] = static_cast<unsigned char>(height >> 8);
-      jpeg[i + 6] = static_cast<unsigned char>(height & 255);
-      jpeg[i + 7] = static_cast<unsigned char>(width >> 8);
-      jpeg[i + 8] = static_cast<unsigned char>(width & 255);
-      return jpeg;
-    }
-  }
-  ADD_FAILURE() << "no frame header";
-  return jpeg;
-}
-
 }  // namespace
 
 TEST_F(BrokenFilesTest, EveryCutShortFileIsRefused) {
@@ -599,4 +583,27 @@ TEST_F(BrokenFilesTest, SmallFilesDeclaringHugePicturesReserveNothingForThem) {
     EXPECT_FALSE(LoadImage(path));
     EXPECT_LT(probe.Largest(), std::size_t(64) << 20);
   }
+}
+
+// A compression the linked libtiff cannot decode is refused at once, before
+// the picture's memory is reserved, whatever size the file declares.
+TEST_F(BrokenFilesTest, TiffCompressionsWithoutADecoderReserveNothing) {
+  const std::vector<unsigned char> few(64, 7);
+  const std::uint32_t side = kMaxImageDimension;
+  // JPEG 2000, WebP, LZMA, ZSTD and a code no codec has; the ones this
+  // libtiff was built with are decodable and not cases here.
+  int tried = 0;
+  for (std::uint32_t compression : {34712u, 50001u, 34925u, 50000u, 40123u}) {
+    if (TIFFIsCODECConfigured(std::uint16_t(compression))) continue;
+    SCOPED_TRACE(compression);
+    ++tried;
+    std::vector<TiffTag> tags = GreyTags(side, side);
+    tags[3].value = compression;
+    tags.insert(tags.end(), {{273, 4, 0}, {277, 3, 1}, {278, 4, side}, {279, 4, std::uint32_t(few.size())}});
+    const std::string path = dir.Write("codec.tif", HandTiff(tags, few));
+    AllocationProbe probe;
+    EXPECT_FALSE(LoadImage(path));
+    EXPECT_LT(probe.Largest(), std::size_t(1) << 20);
+  }
+  EXPECT_GE(tried, 2);
 }

@@ -299,6 +299,7 @@ void WriteJpeg(const std::string& path, const JpegFixture& fixture) {
   cinfo.write_Adobe_marker = fixture.adobeMarker ? TRUE : FALSE;
   jpeg_set_quality(&cinfo, fixture.quality, TRUE);
   if (fixture.progressive) jpeg_simple_progression(&cinfo);
+  cinfo.arith_code = fixture.arithmetic ? TRUE : FALSE;
   if (fixture.lumaSampling) {
     cinfo.comp_info[0].h_samp_factor = fixture.lumaSampling;
     cinfo.comp_info[0].v_samp_factor = fixture.lumaSampling;
@@ -312,6 +313,21 @@ void WriteJpeg(const std::string& path, const JpegFixture& fixture) {
   jpeg_finish_compress(&cinfo);
   jpeg_destroy_compress(&cinfo);
   std::fclose(file);
+}
+
+std::vector<unsigned char> PatchedJpeg(std::vector<unsigned char> jpeg, int precision, int height, int width) {
+  for (std::size_t i = 0; i + 9 < jpeg.size(); ++i) {
+    if (jpeg[i] == 0xFF && (jpeg[i + 1] == 0xC0 || jpeg[i + 1] == 0xC2 || jpeg[i + 1] == 0xC9)) {
+      jpeg[i + 4] = static_cast<unsigned char>(precision);
+      jpeg[i + 5] = static_cast<unsigned char>(height >> 8);
+      jpeg[i + 6] = static_cast<unsigned char>(height & 255);
+      jpeg[i + 7] = static_cast<unsigned char>(width >> 8);
+      jpeg[i + 8] = static_cast<unsigned char>(width & 255);
+      return jpeg;
+    }
+  }
+  ADD_FAILURE() << "no frame header";
+  return jpeg;
 }
 
 // ---- hand-made bytes --------------------------------------------------------

@@ -137,9 +137,13 @@ struct JpegFixture {
   int quality = 100;
   int lumaSampling = 0;  // h and v sampling of the first component; 0 keeps the library's
   int restartRows = 0;   // a restart marker after every so many rows (a multiple of the MCU height)
+  bool arithmetic = false;  // arithmetic coding in place of Huffman's
   std::vector<BYTE> pixels;  // rows from the top, components interleaved
 };
 void WriteJpeg(const std::string& path, const JpegFixture& fixture);
+// A JPEG file's bytes with the fields of its frame header (baseline,
+// progressive or arithmetic) replaced.
+std::vector<unsigned char> PatchedJpeg(std::vector<unsigned char> jpeg, int precision, int height, int width);
 
 // Bytes with a few words stored little-endian, for hand-made headers.
 struct ByteWriter {

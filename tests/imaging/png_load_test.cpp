@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
+
 #include "tests/imaging/imaging_support.h"
 
 namespace {
@@ -125,5 +127,39 @@ TEST_F(PngLoadTest, InterlacedLargerPicturesMatchPlainOnes) {
     ASSERT_TRUE(adam7);
     EXPECT_EQ(adam7.bits(), plain.bits());
     EXPECT_EQ(adam7.AllPixels(), plain.AllPixels());
+  }
+}
+
+// A grey image whose transparent value is beyond what its depth holds has
+// no transparent pixel: it reads as the same image without the chunk. The
+// chunk is put into a written file by hand, as libpng refuses to write it.
+TEST_F(PngLoadTest, GreyTransparentValuesBeyondTheDepthMakeNothingTransparent) {
+  struct GreyCase {
+    const char* name;
+    PngFixture fixture;
+    unsigned transparent;
+    int bits;
+    Pixels pixels;
+  };
+  const GreyCase cases[] = {
+      {"2-bit, value 7", Png(3, 1, PNG_COLOR_TYPE_GRAY, 2, {{0xD8}}), 7, 8, {Grey(255), Grey(85), Grey(170)}},
+      {"1-bit, value 2", Png(2, 1, PNG_COLOR_TYPE_GRAY, 1, {{0x40}}), 2, 8, {Grey(0), Grey(255)}},
+      {"8-bit, value 300", Png(2, 1, PNG_COLOR_TYPE_GRAY, 8, {{44, 45}}), 300, 8, {Grey(44), Grey(45)}},
+      // Values the depth holds stay transparent.
+      {"2-bit, value 3", Png(3, 1, PNG_COLOR_TYPE_GRAY, 2, {{0xD8}}), 3, 24, {kWhite, Grey(85), Grey(170)}},
+      {"8-bit, value 255", Png(2, 1, PNG_COLOR_TYPE_GRAY, 8, {{255, 45}}), 255, 24, {kWhite, Grey(45)}},
+  };
+  for (const GreyCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    WritePng(dir.File("w.png"), c.fixture);
+    std::vector<unsigned char> bytes = TempDir::Read(dir.File("w.png"));
+    const std::vector<unsigned char> idat = {'I', 'D', 'A', 'T'};
+    const auto type = std::search(bytes.begin(), bytes.end(), idat.begin(), idat.end());
+    ASSERT_NE(type, bytes.end());
+    const std::vector<unsigned char> trns =
+        PngChunk("tRNS", {static_cast<unsigned char>(c.transparent >> 8), static_cast<unsigned char>(c.transparent)});
+    bytes.insert(type - 4, trns.begin(), trns.end());
+    Packed image = LoadImage(dir.Write("t.png", bytes));
+    ExpectPicture(image, c.bits, c.fixture.width, c.fixture.height, c.pixels);
   }
 }
