@@ -111,14 +111,12 @@ TEST(SprayModes, PreviewsOfRegisteredModesAndTheRawRegionOtherwise) {
   RegisterNoiseHazePreviews();
   FilterImage image = FilterImage::Random(14, 12, 3);
   const std::vector<BYTE> in = image.AsBuffer(image.image.pixels);
-  // The modes of these two families; other families' tests in the same
-  // process may have registered more.
   const std::vector<int> registered = {0, 4, 5, 6, 7, 8, 16, 17, 23, 24, 26, 28};
   for (int mode = 0; mode < spray::kSprayModeCount; ++mode) {
     std::vector<BYTE> out = in;
     spray::PreviewSprayMode(mode, in.data(), out.data(), 14, 12, {10, 10});
-    const bool has = spray::FindSprayPreview(mode) != nullptr;
-    if (std::find(registered.begin(), registered.end(), mode) != registered.end()) EXPECT_TRUE(has) << mode;
+    const bool has = std::find(registered.begin(), registered.end(), mode) != registered.end();
+    EXPECT_EQ(spray::FindSprayPreview(mode) != nullptr, has) << mode;
     if (!has) {
       EXPECT_EQ(out, in) << mode;
     }
