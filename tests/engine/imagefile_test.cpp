@@ -414,7 +414,7 @@ TEST_F(ImageFileTest, LoadingHoldsOnePictureAtItsPeak) {
     CPmImage image;
     const int stepsBefore = frame.RowSteps();
     PeakMemoryProbe probe;
-    if (!probe.Available()) GTEST_SKIP() << "the kernel's memory high-water mark cannot be reset here";
+    if (!probe.Available()) GTEST_SKIP() << PeakMemoryProbe::kUnavailable;
     ASSERT_EQ(image.LoadFile(dir.File("big.bmp").c_str()), TRUE);
     const std::size_t growth = probe.Growth();
     EXPECT_LT(growth, image.PlaneSize() + image.PlaneSize() / 8);

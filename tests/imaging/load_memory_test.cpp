@@ -70,7 +70,7 @@ TEST_F(LoadMemoryTest, OpeningHoldsOnePictureAtItsPeak) {
     ClearPlaneCache();  // a kept plane of the last open would cost nothing new
     CPmImage image;
     PeakMemoryProbe probe;
-    if (!probe.Available()) GTEST_SKIP() << "the kernel's memory high-water mark cannot be reset here";
+    if (!probe.Available()) GTEST_SKIP() << PeakMemoryProbe::kUnavailable;
     ASSERT_EQ(image.LoadFile(file(s).c_str()), TRUE);
     EXPECT_EQ(image.width, w);
     EXPECT_EQ(image.height, h);
@@ -136,7 +136,7 @@ TEST_F(LoadMemoryTest, InterlacedPngWithAlphaHoldsItsOwnPictureAndABand) {
   ClearPlaneCache();
   CPmImage interlaced;
   PeakMemoryProbe probe;
-  if (!probe.Available()) GTEST_SKIP() << "the kernel's memory high-water mark cannot be reset here";
+  if (!probe.Available()) GTEST_SKIP() << PeakMemoryProbe::kUnavailable;
   ASSERT_EQ(interlaced.LoadFile(dir.File("interlaced.png").c_str()), TRUE);
   const std::size_t plane = interlaced.PlaneSize();
   EXPECT_LT(probe.Growth(), plane + plane / 3 + plane / 8);

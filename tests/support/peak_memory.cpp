@@ -26,6 +26,11 @@ std::size_t StatusBytes(const std::string& field) {
 }  // namespace
 
 PeakMemoryProbe::PeakMemoryProbe() {
+#if defined(__SANITIZE_ADDRESS__)
+  // The sanitizer's allocator holds freed blocks in quarantine and keeps
+  // their pages: the resident size no longer follows what the work holds.
+  return;
+#endif
   // Freed memory the heap kept goes back first: work reusing it counts.
   malloc_trim(0);
   std::ofstream reset("/proc/self/clear_refs");

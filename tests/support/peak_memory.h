@@ -12,8 +12,12 @@ class PeakMemoryProbe {
   PeakMemoryProbe();
   PeakMemoryProbe(const PeakMemoryProbe&) = delete;
   PeakMemoryProbe& operator=(const PeakMemoryProbe&) = delete;
-  // False where the kernel does not let the mark be reset.
+  // False where the kernel does not let the mark be reset, and under the
+  // address sanitizer, whose allocator keeps freed memory resident.
   bool Available() const { return available_; }
+  static constexpr const char* kUnavailable =
+      "no peak memory measure here: the kernel's high-water mark cannot be reset, or the sanitizer's "
+      "allocator keeps freed memory";
   // Peak resident bytes beyond those resident when the probe was made.
   std::size_t Growth() const;
 
