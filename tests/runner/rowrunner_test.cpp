@@ -194,7 +194,9 @@ TEST(RowThreads, ZeroSelectsTheHardwaresConcurrency) {
   EXPECT_EQ(RowThreads(), std::max(1, int(std::thread::hardware_concurrency())));
 }
 
-#if !defined(__SANITIZE_THREAD__)
+// Not under the sanitizers: their runtimes' own locks, held by a thread at
+// the moment of the fork, can stop a child from starting threads at all.
+#if !defined(__SANITIZE_THREAD__) && !defined(__SANITIZE_ADDRESS__)
 // A process forked after the pool has started (a saver run in a child with
 // lower limits, say) has none of the pool's threads: its runs must still
 // compute every row instead of waiting for workers that do not exist.
