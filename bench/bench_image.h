@@ -151,6 +151,14 @@ class ThreadsArgument {
   ThreadsArgument& operator=(const ThreadsArgument&) = delete;
 };
 
+// The row runner on one thread while a benchmark without that argument runs.
+struct OneCore {
+  OneCore() { SetRowThreads(1); }
+  ~OneCore() { SetRowThreads(0); }
+  OneCore(const OneCore&) = delete;
+  OneCore& operator=(const OneCore&) = delete;
+};
+
 // What the program runs once every benchmark is done, before main returns:
 // the application of the whole-command benchmarks ends there, while the
 // toolkit's own statics still exist.

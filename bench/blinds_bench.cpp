@@ -14,12 +14,6 @@
 
 namespace {
 
-// The row runner on one thread while a benchmark runs.
-struct OneCore {
-  OneCore() { SetRowThreads(1); }
-  ~OneCore() { SetRowThreads(0); }
-};
-
 CPmImage& Photo() { return Image().image; }
 
 void BM_SameSize(benchmark::State& state, const std::function<void(CPmImage&)>& method) {

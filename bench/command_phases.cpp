@@ -19,7 +19,6 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -42,6 +41,7 @@
 #include "platform/core/uihooks.h"
 #include "platform/ui/profile.h"
 #include "res/commands.h"
+#include "tests/support/photo.h"
 
 namespace {
 
@@ -186,26 +186,6 @@ class TimingApplication : public QApplication {
   }
 };
 
-// A photo-like picture: smooth shading with a little grain, so the JPEG
-// file is as large as a camera's.
-void PaintPhoto(CPmImage& image) {
-  std::uint32_t seed = 12345;
-  for (int y = 0; y < image.height; ++y) {
-    BYTE* row = image.pixels + std::size_t(y) * image.Stride();
-    for (int x = 0; x < image.width; ++x) {
-      seed = seed * 1664525u + 1013904223u;
-      const int grain = int(seed >> 28) - 8;
-      const double u = double(x) / image.width, v = double(y) / image.height;
-      const int r = int(128 + 100 * std::sin(6.0 * u + 2.0 * v)) + grain;
-      const int g = int(128 + 90 * std::cos(4.0 * v - 3.0 * u)) + grain;
-      const int b = int(128 + 80 * std::sin(9.0 * u * v + 1.0)) + grain;
-      row[3 * x] = BYTE(std::clamp(b, 0, 255));
-      row[3 * x + 1] = BYTE(std::clamp(g, 0, 255));
-      row[3 * x + 2] = BYTE(std::clamp(r, 0, 255));
-    }
-  }
-}
-
 class Program {
  public:
   Program() {
@@ -238,7 +218,13 @@ class Program {
     photo.height = kHeight;
     photo.bytesPerPixel = 3;
     photo.pixels = new BYTE[photo.PlaneSize()];
-    PaintPhoto(photo);
+    // A photo-like picture, so that the JPEG file is as large as a camera's.
+    PaintPhoto(kWidth, kHeight, [&](int x, int y, BYTE b, BYTE g, BYTE r) {
+      BYTE* pixel = photo.pixels + std::size_t(y) * photo.Stride() + 3 * std::size_t(x);
+      pixel[0] = b;
+      pixel[1] = g;
+      pixel[2] = r;
+    });
     jpeg_ = QDir(folder_.path()).filePath("photo.jpg").toStdString();
     if (!photo.SaveFile(jpeg_.c_str(), kSaveTypeJpeg)) {
       std::fprintf(stderr, "cannot write %s\n", jpeg_.c_str());

@@ -16,12 +16,6 @@
 
 namespace {
 
-// One core while a benchmark runs.
-struct OneCore {
-  OneCore() { SetRowThreads(1); }
-  ~OneCore() { SetRowThreads(0); }
-};
-
 void Items(benchmark::State& state) { state.SetItemsProcessed(state.iterations() * kWidth * kHeight); }
 
 // Pearl frees the base plane it made: the planes are put back at the end.

@@ -3,7 +3,6 @@
 // (threads:1), beside libpng's own writer at its default settings.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -12,28 +11,21 @@
 #include "bench/bench_image.h"
 #include "imaging/common/codecs.h"
 #include "platform/core/rowrunner.h"
+#include "tests/support/photo.h"
 
 namespace {
 
-// Smooth shading with a little grain, so the file is as large as a
-// camera's picture gives.
+// A photo-like picture, so the file is as large as a camera's picture gives.
 struct PackedPhoto {
   ik5::PackedImage image{};
   PackedPhoto() {
     if (!ik5::NewPackedImage(kWidth, kHeight, 24, &image)) std::abort();
-    std::uint32_t seed = 12345;
-    for (int y = 0; y < kHeight; ++y) {
-      BYTE* row = image.Row(y);
-      for (int x = 0; x < kWidth; ++x, row += 3) {
-        seed = seed * 1664525u + 1013904223u;
-        const int grain = int(seed >> 28) - 8;
-        const double u = double(x) / kWidth, v = double(y) / kHeight;
-        const int c[3] = {int(128 + 80 * std::sin(9.0 * u * v + 1.0)) + grain,
-                          int(128 + 90 * std::cos(4.0 * v - 3.0 * u)) + grain,
-                          int(128 + 100 * std::sin(6.0 * u + 2.0 * v)) + grain};
-        for (int k = 0; k < 3; ++k) row[k] = BYTE(c[k] < 0 ? 0 : c[k] > 255 ? 255 : c[k]);
-      }
-    }
+    PaintPhoto(kWidth, kHeight, [&](int x, int y, BYTE b, BYTE g, BYTE r) {
+      BYTE* pixel = image.Row(y) + 3 * std::size_t(x);
+      pixel[0] = b;
+      pixel[1] = g;
+      pixel[2] = r;
+    });
   }
   ~PackedPhoto() { ik5::DiscardPackedImage(&image); }
 };

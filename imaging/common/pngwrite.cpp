@@ -1,7 +1,7 @@
 // Non-interlaced PNG files written on every core. The rows are filtered as
 // libpng filters them (each row's filter chosen by the smallest sum of its
-// bytes taken as signed values) and deflated in bands of rows, one band per
-// task. Each band's deflate stream is primed with the 32 KiB of filtered
+// bytes taken as signed values) and deflated in bands of rows, each thread
+// taking the next band as it finishes one. Each band's deflate stream is primed with the 32 KiB of filtered
 // data before it and ends on a sync flush, so the bands laid end to end are
 // one valid zlib stream whose matches may reach back across band borders, as
 // a single stream's would; the Adler-32 checksums of the bands combine into

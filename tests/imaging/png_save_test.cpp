@@ -6,7 +6,6 @@
 #include <png.h>
 #include <zlib.h>
 
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -15,6 +14,7 @@
 #include "imaging/common/codecs.h"
 #include "platform/core/rowrunner.h"
 #include "tests/imaging/imaging_support.h"
+#include "tests/support/photo.h"
 
 namespace {
 
@@ -83,20 +83,9 @@ Pixels ReadWithLibpng(const std::string& path, int width, int height) {
   return pixels;
 }
 
-// Smooth shading with a little grain, as a camera's picture compresses.
 Pixels PhotoPixels(int width, int height) {
   Pixels pixels;
-  std::uint32_t seed = 12345;
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      seed = seed * 1664525u + 1013904223u;
-      const int grain = int(seed >> 29) - 4;
-      const double u = double(x) / width, v = double(y) / height;
-      auto limit = [](int c) { return c < 0 ? 0 : c > 255 ? 255 : c; };
-      pixels.push_back({limit(int(128 + 100 * std::sin(6.0 * u + 2.0 * v)) + grain),
-                        limit(int(128 + 90 * std::cos(4.0 * v - 3.0 * u)) + grain),
-                        limit(int(128 + 80 * std::sin(9.0 * u * v + 1.0)) + grain)});
-    }
+  PaintPhoto(width, height, [&](int, int, int b, int g, int r) { pixels.push_back({r, g, b}); });
   return pixels;
 }
 
