@@ -335,12 +335,23 @@ void ConvolvePixelInPlace(BYTE* plane, int width, int height, const short* kerne
                           int r) {
   const int radius = (size - 1) / 2;
   const int stride = Stride24(width);
+  // The reflected columns, once for every row of the window.
+  constexpr int kFew = 32;
+  int fewColumns[kFew];
+  std::vector<int> manyColumns;
+  int* columns = fewColumns;
+  if (size > kFew) {
+    manyColumns.resize(size_t(size));
+    columns = manyColumns.data();
+  }
+  for (int j = 0; j < size; ++j) columns[j] = 3 * ReflectIndex(x + j - radius, width);
   std::int32_t sum[3] = {0, 0, 0};
   for (int i = 0; i < size; ++i) {
     const BYTE* row = plane + size_t(ReflectIndex(r + i - radius, height)) * stride;
+    const short* weights = kernel + i * size;
     for (int j = 0; j < size; ++j) {
-      const BYTE* src = row + 3 * ReflectIndex(x + j - radius, width);
-      const std::int32_t w = kernel[i * size + j];
+      const BYTE* src = row + columns[j];
+      const std::int32_t w = weights[j];
       for (int c = 0; c < 3; ++c) sum[c] = WrapAdd(sum[c], w * src[c]);
     }
   }
@@ -403,7 +414,7 @@ void FinishOwnRow(BYTE* line, const std::int32_t* sums, int count, const std::ve
 // the rows are widened block by block, since no whole row is stable.
 template <typename Finish>
 void ConvolveOverWavefront(BYTE* plane, int width, Span rowsSpan, Span columns, const PackedKernel& packed,
-                           const Finish& finish) {
+                           const Finish& finish, const RowHook& rowDone) {
   constexpr int kBlock = 128;
   const int size = packed.size;
   const int radius = (size - 1) / 2;
@@ -446,6 +457,9 @@ void ConvolveOverWavefront(BYTE* plane, int width, Span rowsSpan, Span columns, 
           FoldMirrors(s.window.data(), packed, s.folded, count + 6 * (packed.pairs - 1));
           SumRows(s.window.data(), packed, s.sums.data(), count);
           finish(plane + size_t(r) * stride + 3 * x0, s.sums.data(), count);
+          // The row's last block: every row above is done, and no row below
+          // has finished its own (rows finish in order).
+          if (rowDone && last == columns.end - columns.begin) rowDone(r);
         };
       },
       [](int) { RowStep(); }, kBlock);
@@ -456,7 +470,12 @@ void ConvolveOverWavefront(BYTE* plane, int width, Span rowsSpan, Span columns, 
 // is summed at once; in row r itself the pixel and those to its right still
 // hold their old values and join that sum, and only the left neighbours,
 // already replaced, are added pixel by pixel in order.
-void ConvolveOverInterior(BYTE* plane, int width, int height, const short* kernel, int size, int divisor) {
+//
+// `rowDone(r)`, where given, is called once per row of the pass, in row
+// order, as soon as rows up to r are done, on the thread that finished row
+// r. From then on no row at or above r - radius is read or written.
+void ConvolveOverInterior(BYTE* plane, int width, int height, const short* kernel, int size, int divisor,
+                          const RowHook& rowDone = {}) {
   const int radius = (size - 1) / 2;
   const int stride = Stride24(width);
   const Span rowsSpan(radius, height - radius, height);
@@ -491,7 +510,7 @@ void ConvolveOverInterior(BYTE* plane, int width, int height, const short* kerne
       FinishOwnRow(line, sums, count, ownLeft, [&](std::int32_t sum) { return FinishByDouble(sum, exactDivisor); });
   };
   if (RowThreads() > 1 && count > 0) {
-    ConvolveOverWavefront(plane, width, rowsSpan, columns, packed, finish);
+    ConvolveOverWavefront(plane, width, rowsSpan, columns, packed, finish, rowDone);
     return;
   }
   PairedRows rows(plane, width, size);
@@ -499,12 +518,14 @@ void ConvolveOverInterior(BYTE* plane, int width, int height, const short* kerne
   std::vector<std::int32_t> sums(static_cast<std::size_t>(count)), folded;
   for (int r = rowsSpan.begin; r < rowsSpan.end; ++r) {
     RowStep();
-    if (count == 0) continue;
-    for (int i = 0; i < size; ++i) window[size_t(i)] = rows.Row(r + i - radius) + 3 * columns.begin;
-    FoldMirrors(window.data(), packed, folded, count + 6 * (packed.pairs - 1));
-    SumRows(window.data(), packed, sums.data(), count);
-    finish(plane + size_t(r) * stride + 3 * columns.begin, sums.data(), count);
-    rows.Forget(r);
+    if (count > 0) {
+      for (int i = 0; i < size; ++i) window[size_t(i)] = rows.Row(r + i - radius) + 3 * columns.begin;
+      FoldMirrors(window.data(), packed, folded, count + 6 * (packed.pairs - 1));
+      SumRows(window.data(), packed, sums.data(), count);
+      finish(plane + size_t(r) * stride + 3 * columns.begin, sums.data(), count);
+      rows.Forget(r);
+    }
+    if (rowDone) rowDone(r);
   }
 }
 
@@ -520,22 +541,105 @@ void CPmImage::ConvolveInverted(const short* kernel, int size, int divisor) {
   ConvolveRows(basePixels, pixels, width, height, kernel, size, UsableDivisor(divisor), true);
 }
 
+namespace {
+
+// The frame of radius e that the interior pass leaves, in place after it:
+// top-right corner, right strip, top strip, bottom-left corner, left strip,
+// bottom strip, bottom-right corner, top-left corner, each row by row.
+//
+// On a plane at least 4e wide and high, most of the frame can be done while
+// the interior pass still runs (`RowDone`), with the same bytes. A strip
+// pixel of row r reads rows r - e .. r + e: the interior is final there once
+// the interior rows up to r + e are done, and those rows were the last to
+// read the strip's old value at r. The left and the right frame never read
+// each other, nor the bottom the top. What must keep the old order is what
+// the top strip and the top-right corner read: the side strips' rows from
+// height - 2e up, so those rows, the two top corners and the top strip wait
+// for the end of the pass.
+class OverBorder {
+ public:
+  OverBorder(BYTE* plane, int width, int height, const short* kernel, int size, int divisor)
+      : plane_(plane), width_(width), height_(height), kernel_(kernel), size_(size), divisor_(divisor),
+        e_((size - 1) / 2) {}
+
+  // Whether the frame may be done alongside the interior pass.
+  bool CanOverlap() const { return e_ > 0 && width_ >= 4 * e_ && height_ >= 4 * e_; }
+
+  // The whole frame in its order, after the interior pass.
+  void InOrder() {
+    const Span middle(e_, height_ - e_, height_);
+    TopRight();
+    Rows(middle, RightColumns());
+    Rows(TopRows(), MiddleColumns());
+    Rows(BottomRows(), LeftColumns());
+    Rows(middle, LeftColumns());
+    Rows(BottomRows(), MiddleColumns());
+    Rows(BottomRows(), RightColumns());
+    Rows(TopRows(), LeftColumns());
+  }
+
+  // Called with r once the interior rows up to r are done: the side
+  // strips' rows whose neighbourhood is final, the bottom-left corner
+  // before the left strip, then the bottom strip and the bottom-right
+  // corner once the strips' rows they read are done.
+  void RowDone(int r) {
+    const int last = std::min(r - e_, height_ - 2 * e_ - 1);
+    if (!bottomLeft_ && r >= 2 * e_ - 1) {
+      Rows(BottomRows(), LeftColumns());
+      bottomLeft_ = true;
+    }
+    for (; bottomLeft_ && left_ <= last; ++left_) Rows(Span(left_, left_ + 1, height_), LeftColumns());
+    for (; right_ <= last; ++right_) Rows(Span(right_, right_ + 1, height_), RightColumns());
+    if (!bottom_ && left_ >= 2 * e_ && right_ >= 2 * e_) {
+      Rows(BottomRows(), MiddleColumns());
+      Rows(BottomRows(), RightColumns());
+      bottom_ = true;
+    }
+  }
+
+  // The rest, after the interior pass.
+  void FinishOverlapped() {
+    RowDone(height_ - e_ - 1);
+    const Span upper(height_ - 2 * e_, height_ - e_, height_);
+    TopRight();
+    Rows(upper, RightColumns());
+    Rows(TopRows(), MiddleColumns());
+    Rows(upper, LeftColumns());
+    Rows(TopRows(), LeftColumns());
+  }
+
+ private:
+  Span TopRows() const { return Span(height_ - e_, height_, height_); }
+  Span BottomRows() const { return Span(0, e_, height_); }
+  Span LeftColumns() const { return Span(0, e_, width_); }
+  Span MiddleColumns() const { return Span(e_, width_ - e_, width_); }
+  Span RightColumns() const { return Span(width_ - e_, width_, width_); }
+  void TopRight() { Rows(TopRows(), RightColumns()); }
+
+  void Rows(Span rows, Span columns) {
+    for (int r = rows.begin; r < rows.end; ++r)
+      for (int x = columns.begin; x < columns.end; ++x)
+        ConvolvePixelInPlace(plane_, width_, height_, kernel_, size_, divisor_, x, r);
+  }
+
+  BYTE* plane_;
+  int width_, height_;
+  const short* kernel_;
+  int size_, divisor_, e_;
+  bool bottomLeft_ = false, bottom_ = false;
+  int left_ = e_, right_ = e_;  // the next side-strip rows to do
+};
+
+}  // namespace
+
 void CPmImage::ConvolveOver(const short* kernel, int size, int divisor) {
   divisor = UsableDivisor(divisor);
-  const int e = (size - 1) / 2;
+  OverBorder border(overPixels, width, height, kernel, size, divisor);
+  if (RowThreads() > 1 && border.CanOverlap()) {
+    ConvolveOverInterior(overPixels, width, height, kernel, size, divisor, [&](int r) { border.RowDone(r); });
+    border.FinishOverlapped();
+    return;
+  }
   ConvolveOverInterior(overPixels, width, height, kernel, size, divisor);
-  // The border passes, in their order: top-right corner, right strip, top
-  // strip, bottom-left corner, left strip, bottom strip, bottom-right
-  // corner, top-left corner.
-  const Span interiorRows(e, height - e, height), topRows(height - e, height, height), bottomRows(0, e, height);
-  const Span middleColumns(e, width - e, width), rightColumns(width - e, width, width), leftColumns(0, e, width);
-  const std::pair<Span, Span> passes[] = {
-      {topRows, rightColumns},   {interiorRows, rightColumns}, {topRows, middleColumns},
-      {bottomRows, leftColumns}, {interiorRows, leftColumns},  {bottomRows, middleColumns},
-      {bottomRows, rightColumns}, {topRows, leftColumns},
-  };
-  for (const auto& [rowSpan, columnSpan] : passes)
-    for (int r = rowSpan.begin; r < rowSpan.end; ++r)
-      for (int x = columnSpan.begin; x < columnSpan.end; ++x)
-        ConvolvePixelInPlace(overPixels, width, height, kernel, size, divisor, x, r);
+  border.InOrder();
 }

@@ -3,11 +3,11 @@
 #include <cstring>
 
 #include "engine/luminance.h"
+#include "engine/pixelmap.h"
 #include "engine/pmimage.h"
 #include "filters/blur/noise.h"
 #include "filters/common/scattersmooth.h"
 #include "filters/common/spraymodes.h"
-#include "platform/core/progress.h"
 
 namespace {
 
@@ -29,12 +29,11 @@ void PreviewHazeDull(const BYTE* in, BYTE* out, int width, int height, int radiu
 void HazeImage(CPmImage& image, int radius, HazeKeep keep) {
   if (!ScatterAndSmoothImage(image, radius)) return;
   const std::size_t stride = std::size_t(image.Stride());
-  for (int y = 0; y < image.height; ++y) {
-    RowStep();
+  ForEachRowOnAllCores(image.height, RowSteps::kEach, [&](int y) {
     const BYTE* before = image.basePixels + std::size_t(y) * stride;
     BYTE* blurred = image.pixels + std::size_t(y) * stride;
     for (int x = 0; x < image.width; ++x) Choose(before + 3 * x, blurred + 3 * x, keep);
-  }
+  });
   image.FreeBase();
 }
 

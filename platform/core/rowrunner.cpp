@@ -287,7 +287,12 @@ struct Wave {
     row.done.store(last, std::memory_order_release);
     row.claimed.store(false, std::memory_order_release);
     epoch.fetch_add(1);
-    if (sleepers.load() > 0) epoch.notify_all();
+    if (sleepers.load() > 0) {
+      if (r == end - 1 && last == columns)
+        epoch.notify_all();
+      else
+        epoch.notify_one();
+    }
   }
 
   // Stops the run: every waiting thread wakes and gives up.

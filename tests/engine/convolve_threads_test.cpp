@@ -66,7 +66,11 @@ TEST(ConvolveOverThreads, EveryThreadCountGivesTheOneThreadBytesAndSteps) {
     auto method = [&](CPmImage& image) { image.ConvolveOver(c.kernel.data(), c.size, c.divisor); };
     threads::ExpectSameWithEveryThreadCount(std::string(c.what) + " ConvolveOver", method);
     unsigned seed = 100;
-    for (const auto& [width, height] : {std::pair{1000, 23}, {397, 41}, {1500, 12}}) {
+    // Wide rows of several column blocks, and planes about four radii
+    // across, where the frame is done alongside the interior or, below
+    // that, after it.
+    for (const auto& [width, height] :
+         {std::pair{1000, 23}, {397, 41}, {1500, 12}, {20, 20}, {43, 21}, {21, 43}, {19, 60}, {60, 19}}) {
       SCOPED_TRACE(std::string(c.what) + " on " + std::to_string(width) + " x " + std::to_string(height));
       const threads::Outcome one = threads::RunOnce(width, height, ++seed, true, 1, method);
       for (const int count : {2, 8})
