@@ -603,7 +603,7 @@ class OverBorder {
     const Span upper(height_ - 2 * e_, height_ - e_, height_);
     TopRight();
     Rows(upper, RightColumns());
-    Rows(TopRows(), MiddleColumns());
+    TopStripWavefront();
     Rows(upper, LeftColumns());
     Rows(TopRows(), LeftColumns());
   }
@@ -615,6 +615,23 @@ class OverBorder {
   Span MiddleColumns() const { return Span(e_, width_ - e_, width_); }
   Span RightColumns() const { return Span(width_ - e_, width_, width_); }
   void TopRight() { Rows(TopRows(), RightColumns()); }
+
+  // The top strip's e rows as a wavefront, block by block left to right in
+  // each row, since a pixel reads no column further than e from its own:
+  // rows before it in the strip are done past its reach, rows after it (and
+  // rows mirrored back into the strip) not yet begun at its columns.
+  void TopStripWavefront() {
+    const Span rows = TopRows(), columns = MiddleColumns();
+    if (columns.end <= columns.begin) return;
+    RunWavefront(
+        rows.begin, rows.end, columns.end - columns.begin, e_,
+        [&] {
+          return [&](int r, int first, int last) {
+            Rows(Span(r, r + 1, height_), Span(columns.begin + first, columns.begin + last, width_));
+          };
+        },
+        {}, 128);
+  }
 
   void Rows(Span rows, Span columns) {
     for (int r = rows.begin; r < rows.end; ++r)
