@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -407,14 +408,18 @@ void FinishOwnRow(BYTE* line, const std::int32_t* sums, int count, const std::ve
   }
 }
 
+// Called with the pass and the row once the pass's rows up to it are done.
+using PassRowHook = std::function<void(int pass, int row)>;
+
 // The interior pass on every core: rows run as a wavefront (platform/core/
 // rowrunner.h), each in blocks of columns a little behind the row above.
 // A block's sums read the rows above as this pass left them and the rows
 // below as they were before it, exactly what the row-by-row order gives;
 // the rows are widened block by block, since no whole row is stable.
+// Repeated passes follow each other `lead` rows apart.
 template <typename Finish>
 void ConvolveOverWavefront(BYTE* plane, int width, Span rowsSpan, Span columns, const PackedKernel& packed,
-                           const Finish& finish, const RowHook& rowDone) {
+                           const Finish& finish, int passes, int lead, const PassRowHook& rowDone) {
   constexpr int kBlock = 128;
   const int size = packed.size;
   const int radius = (size - 1) / 2;
@@ -428,8 +433,8 @@ void ConvolveOverWavefront(BYTE* plane, int width, Span rowsSpan, Span columns, 
   // A block of p pixels reads pixels x - radius .. x + p - 1 + size - 1 - radius
   // of each row; the odd kernel's last pair meets 3 bytes more, at weight 0.
   const int widened = 3 * (kBlock + size - 1);
-  RunWavefront(
-      rowsSpan.begin, rowsSpan.end, columns.end - columns.begin, size - 1 - radius,
+  RunWavefrontPasses(
+      passes, rowsSpan.begin, rowsSpan.end, columns.end - columns.begin, size - 1 - radius, lead,
       [&] {
         struct Scratch {
           std::vector<BYTE> padded;
@@ -441,7 +446,7 @@ void ConvolveOverWavefront(BYTE* plane, int width, Span rowsSpan, Span columns, 
         scratch->rows.resize(size_t(size) * size_t(widened));
         scratch->sums.resize(size_t(3) * kBlock);
         scratch->window.resize(size_t(size), nullptr);
-        return [&, scratch](int r, int first, int last) {
+        return [&, scratch](int pass, int r, int first, int last) {
           Scratch& s = *scratch;
           const int x0 = columns.begin + first;
           const int count = 3 * (last - first);
@@ -459,7 +464,7 @@ void ConvolveOverWavefront(BYTE* plane, int width, Span rowsSpan, Span columns, 
           finish(plane + size_t(r) * stride + 3 * x0, s.sums.data(), count);
           // The row's last block: every row above is done, and no row below
           // has finished its own (rows finish in order).
-          if (rowDone && last == columns.end - columns.begin) rowDone(r);
+          if (rowDone && last == columns.end - columns.begin) rowDone(pass, r);
         };
       },
       [](int) { RowStep(); }, kBlock);
@@ -471,11 +476,13 @@ void ConvolveOverWavefront(BYTE* plane, int width, Span rowsSpan, Span columns, 
 // hold their old values and join that sum, and only the left neighbours,
 // already replaced, are added pixel by pixel in order.
 //
-// `rowDone(r)`, where given, is called once per row of the pass, in row
-// order, as soon as rows up to r are done, on the thread that finished row
-// r. From then on no row at or above r - radius is read or written.
+// `rowDone(pass, r)`, where given, is called once per row of each pass, in
+// row order, as soon as the pass's rows up to r are done, on the thread that
+// finished row r. From then on the pass reads or writes no row at or above
+// r - radius. `passes` passes run one after the other; on several threads
+// pass p's row r starts once pass p - 1 has done its rows up to r + lead.
 void ConvolveOverInterior(BYTE* plane, int width, int height, const short* kernel, int size, int divisor,
-                          const RowHook& rowDone = {}) {
+                          int passes = 1, int lead = 0, const PassRowHook& rowDone = {}) {
   const int radius = (size - 1) / 2;
   const int stride = Stride24(width);
   const Span rowsSpan(radius, height - radius, height);
@@ -510,22 +517,24 @@ void ConvolveOverInterior(BYTE* plane, int width, int height, const short* kerne
       FinishOwnRow(line, sums, count, ownLeft, [&](std::int32_t sum) { return FinishByDouble(sum, exactDivisor); });
   };
   if (RowThreads() > 1 && count > 0) {
-    ConvolveOverWavefront(plane, width, rowsSpan, columns, packed, finish, rowDone);
+    ConvolveOverWavefront(plane, width, rowsSpan, columns, packed, finish, passes, lead, rowDone);
     return;
   }
-  PairedRows rows(plane, width, size);
   std::vector<const std::int32_t*> window(size_t(size), nullptr);
   std::vector<std::int32_t> sums(static_cast<std::size_t>(count)), folded;
-  for (int r = rowsSpan.begin; r < rowsSpan.end; ++r) {
-    RowStep();
-    if (count > 0) {
-      for (int i = 0; i < size; ++i) window[size_t(i)] = rows.Row(r + i - radius) + 3 * columns.begin;
-      FoldMirrors(window.data(), packed, folded, count + 6 * (packed.pairs - 1));
-      SumRows(window.data(), packed, sums.data(), count);
-      finish(plane + size_t(r) * stride + 3 * columns.begin, sums.data(), count);
-      rows.Forget(r);
+  for (int pass = 0; pass < passes; ++pass) {
+    PairedRows rows(plane, width, size);
+    for (int r = rowsSpan.begin; r < rowsSpan.end; ++r) {
+      RowStep();
+      if (count > 0) {
+        for (int i = 0; i < size; ++i) window[size_t(i)] = rows.Row(r + i - radius) + 3 * columns.begin;
+        FoldMirrors(window.data(), packed, folded, count + 6 * (packed.pairs - 1));
+        SumRows(window.data(), packed, sums.data(), count);
+        finish(plane + size_t(r) * stride + 3 * columns.begin, sums.data(), count);
+        rows.Forget(r);
+      }
+      if (rowDone) rowDone(pass, r);
     }
-    if (rowDone) rowDone(r);
   }
 }
 
@@ -653,10 +662,36 @@ void CPmImage::ConvolveOver(const short* kernel, int size, int divisor) {
   divisor = UsableDivisor(divisor);
   OverBorder border(overPixels, width, height, kernel, size, divisor);
   if (RowThreads() > 1 && border.CanOverlap()) {
-    ConvolveOverInterior(overPixels, width, height, kernel, size, divisor, [&](int r) { border.RowDone(r); });
+    ConvolveOverInterior(overPixels, width, height, kernel, size, divisor, 1, 0,
+                         [&](int, int r) { border.RowDone(r); });
     border.FinishOverlapped();
     return;
   }
   ConvolveOverInterior(overPixels, width, height, kernel, size, divisor);
   border.InOrder();
+}
+
+// On several threads each pass follows the one before it 2e rows behind:
+// its row r reads the rows up to r + e, final in the pass before once that
+// pass's rows up to r + 2e, whose frame strips come with them, are done.
+// The frame's top, which needs the whole pass, is done as the pass's last
+// row finishes, so the next pass's last rows wait for it while its others
+// go on.
+void CPmImage::ConvolveOverRepeated(const short* kernel, int size, int divisor, int passes) {
+  const int usable = UsableDivisor(divisor);
+  const int e = (size - 1) / 2;
+  if (passes > 1 && RowThreads() > 1 &&
+      OverBorder(overPixels, width, height, kernel, size, usable).CanOverlap()) {
+    std::vector<OverBorder> borders(std::size_t(passes), OverBorder(overPixels, width, height, kernel, size, usable));
+    const int lastRow = height - e - 1;
+    ConvolveOverInterior(overPixels, width, height, kernel, size, usable, passes, 2 * e, [&](int pass, int r) {
+      OverBorder& border = borders[std::size_t(pass)];
+      border.RowDone(r);
+      if (r == lastRow && pass < passes - 1) border.FinishOverlapped();
+    });
+    // The last pass's top on every core.
+    borders.back().FinishOverlapped();
+    return;
+  }
+  for (int pass = 0; pass < passes; ++pass) ConvolveOver(kernel, size, divisor);
 }

@@ -25,8 +25,7 @@ void GaussianBlur(CPmImage& image, double sigma) {
 void StrongBlur(CPmImage& image, int level) {
   image.CopyCurrentToOver();
   if (!image.overPixels) return;  // no picture
-  for (int pass = 0; pass < StrongBlurPasses(level); ++pass)
-    image.ConvolveOver(kBlurLevel5.weights, kBlurLevel5.side, kBlurLevel5.divisor);
+  image.ConvolveOverRepeated(kBlurLevel5.weights, kBlurLevel5.side, kBlurLevel5.divisor, StrongBlurPasses(level));
   image.CopyOverToCurrent();
   image.FreeOver();
 }
@@ -34,8 +33,7 @@ void StrongBlur(CPmImage& image, int level) {
 void FlowBlur(CPmImage& image, int direction, int strength) {
   image.CopyBaseToOver();
   if (!image.overPixels) return;  // no backup of the picture
-  for (int pass = 0; pass < FlowPasses(strength); ++pass)
-    image.ConvolveOver(FlowKernel(direction, FlowStorage::kImage), kFlowSide, kFlowDivisor);
+  image.ConvolveOverRepeated(FlowKernel(direction, FlowStorage::kImage), kFlowSide, kFlowDivisor, FlowPasses(strength));
   image.FreeBase();
   image.CopyOverToCurrent();
   image.FreeOver();

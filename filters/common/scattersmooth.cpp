@@ -20,8 +20,7 @@ bool ScatterAndSmoothImage(CPmImage& image, int radius) {
   ScatterUniform({image.basePixels, image.pixels, image.width, image.height, std::size_t(image.Stride())}, radius,
                  true);
   image.CopyCurrentToOver();
-  for (int pass = 0; pass < kSmoothPasses; ++pass)
-    image.ConvolveOver(kBlurLevel5.weights, kBlurLevel5.side, kBlurLevel5.divisor);
+  image.ConvolveOverRepeated(kBlurLevel5.weights, kBlurLevel5.side, kBlurLevel5.divisor, kSmoothPasses);
   image.CopyOverToCurrent();
   image.FreeOver();
   return true;

@@ -5,8 +5,7 @@
 
 void SoftenOver(CPmImage& image, int passes) {
   if (passes < 1 || passes > 5) return;
-  for (int pass = 0; pass < passes; ++pass)
-    image.ConvolveOver(kBlurLevel5.weights, kBlurLevel5.side, kBlurLevel5.divisor);
+  image.ConvolveOverRepeated(kBlurLevel5.weights, kBlurLevel5.side, kBlurLevel5.divisor, passes);
 }
 
 void SoftenedMetal(CPmImage& image, int passes, int amount, bool grey) {

@@ -217,44 +217,69 @@ inline void Relax() {
 #endif
 }
 
-// The shared state of one wavefront run. No thread owns a row: any thread
-// takes the next block of any row once that block is ready and no other
-// thread is computing one of the row's blocks, so a thread the system
-// deschedules holds up one block, not a row, and while the cores are
-// shared the threads that run keep the wave moving without waking others.
+// The shared state of one wavefront run of one or more passes over the same
+// rows. No thread owns a row: any thread takes the next block of any row
+// once that block is ready and no other thread is computing one of the
+// row's blocks, so a thread the system deschedules holds up one block, not
+// a row, and while the cores are shared the threads that run keep the wave
+// moving without waking others.
 struct Wave {
-  int begin, end, columns, reach, block;
-  std::vector<RowProgress> rows;  // row begin + i at i
-  // The rows begin .. begin + finished - 1 are done. Rows finish in order
-  // (a row's last block waits for the whole row above).
-  std::atomic<int> finished{0};
+  int passes, begin, rowsPerPass, columns, reach, lead, block;
+  int total;                       // passes * rowsPerPass
+  std::vector<RowProgress> rows;   // pass p's row begin + i at p * rowsPerPass + i
+  // Pass p's rows begin .. begin + passDone[p] - 1 are done. A pass's rows
+  // finish in order (a row's last block waits for the whole row above).
+  std::unique_ptr<std::atomic<int>[]> passDone;
+  // Counts the rows done, in any pass; the steps wait on it.
+  std::atomic<int> completed{0};
   // Counts the blocks done; threads with nothing ready sleep on it.
   std::atomic<unsigned> epoch{0};
   std::atomic<int> sleepers{0};
   std::atomic<bool> abort{false};
 
-  Wave(int begin_, int end_, int columns_, int reach_, int block_)
-      : begin(begin_), end(end_), columns(columns_), reach(reach_), block(block_),
-        rows(std::size_t(end_ - begin_)) {}
-
-  RowProgress& Row(int r) { return rows[std::size_t(r - begin)]; }
-
-  // Whether row r's next block, starting at column `from`, may run: the
-  // row above has finished the columns it reaches.
-  bool Ready(int r, int from) {
-    if (r == begin) return true;
-    const int last = std::min(from + block, columns);
-    return Row(r - 1).done.load(std::memory_order_acquire) >= std::min(last + reach, columns);
+  Wave(int passes_, int begin_, int end_, int columns_, int reach_, int lead_, int block_)
+      : passes(passes_), begin(begin_), rowsPerPass(end_ - begin_), columns(columns_), reach(reach_), lead(lead_),
+        block(block_), total(passes_ * (end_ - begin_)), rows(std::size_t(total)),
+        passDone(new std::atomic<int>[std::size_t(passes_)]) {
+    for (int p = 0; p < passes; ++p) passDone[std::size_t(p)] = 0;
   }
 
-  // Claims a ready block: the row, or -1. Rows further down than the
-  // first one that has not started cannot be ready.
+  RowProgress& Row(int v) { return rows[std::size_t(v)]; }
+  int Done(int pass) const { return passDone[std::size_t(pass)].load(std::memory_order_acquire); }
+
+  // The rows done in the order of the plain loop: every pass before the
+  // first unfinished one, and that pass's rows done.
+  int Finished() const {
+    int rowsDone = 0;
+    for (int p = 0; p < passes; ++p) {
+      const int done = Done(p);
+      rowsDone += done;
+      if (done < rowsPerPass) break;
+    }
+    return rowsDone;
+  }
+
+  // Whether row v's next block, starting at column `from`, may run: the
+  // row above in its pass has finished the columns it reaches, and, for a
+  // row's first block, the pass before has finished its rows up to `lead`
+  // rows below this one (or all of them).
+  bool Ready(int v, int from) {
+    const int pass = v / rowsPerPass, i = v % rowsPerPass;
+    const int last = std::min(from + block, columns);
+    if (i > 0 && Row(v - 1).done.load(std::memory_order_acquire) < std::min(last + reach, columns)) return false;
+    if (pass > 0 && from == 0 && Done(pass - 1) <= std::min(i + lead, rowsPerPass - 1)) return false;
+    return true;
+  }
+
+  // Claims a ready block: the row, or -1. In each pass, rows further down
+  // than the first one that has not started cannot be ready; a pass can
+  // have a ready row only once the one before has done `lead` rows.
   int Claim(int preferred) {
-    auto tryRow = [&](int r) {
-      RowProgress& row = Row(r);
+    auto tryRow = [&](int v) {
+      RowProgress& row = Row(v);
       if (row.claimed.load(std::memory_order_relaxed)) return false;
       const int from = row.done.load(std::memory_order_acquire);
-      if (from >= columns || !Ready(r, from)) return false;
+      if (from >= columns || !Ready(v, from)) return false;
       bool expected = false;
       if (!row.claimed.compare_exchange_strong(expected, true, std::memory_order_acq_rel)) return false;
       // Another thread may have done the block between the look and the claim.
@@ -264,31 +289,42 @@ struct Wave {
       }
       return true;
     };
-    if (preferred >= begin && preferred < end && tryRow(preferred)) return preferred;
-    for (int r = begin + finished.load(std::memory_order_acquire); r < end; ++r) {
-      if (tryRow(r)) return r;
-      if (Row(r).done.load(std::memory_order_acquire) == 0 && !Row(r).claimed.load(std::memory_order_acquire))
-        break;
+    if (preferred >= 0 && preferred < total && tryRow(preferred)) return preferred;
+    for (int p = 0; p < passes; ++p) {
+      const int done = Done(p);
+      if (done >= rowsPerPass) continue;
+      for (int i = done; i < rowsPerPass; ++i) {
+        const int v = p * rowsPerPass + i;
+        if (tryRow(v)) return v;
+        if (Row(v).done.load(std::memory_order_acquire) == 0 && !Row(v).claimed.load(std::memory_order_acquire))
+          break;
+      }
+      if (done <= std::min(lead, rowsPerPass - 1)) break;
     }
     return -1;
   }
 
-  // Computes the claimed block of row r and hands the row back.
-  void Compute(int r, const WaveBlock& compute) {
-    RowProgress& row = Row(r);
+  // Computes the claimed block of row v and hands the row back.
+  void Compute(int v, const PassBlock& compute) {
+    RowProgress& row = Row(v);
+    const int pass = v / rowsPerPass, i = v % rowsPerPass;
     const int first = row.done.load(std::memory_order_acquire);
     const int last = std::min(first + block, columns);
-    compute(r, first, last);
-    if (last == columns) {
+    compute(pass, begin + i, first, last);
+    const bool rowDone = last == columns;
+    if (rowDone) {
       // Before the row's own counter, which lets the next row finish.
-      finished.store(r - begin + 1);
-      finished.notify_all();
+      passDone[std::size_t(pass)].store(i + 1, std::memory_order_release);
+      completed.fetch_add(1);
+      completed.notify_all();
     }
     row.done.store(last, std::memory_order_release);
     row.claimed.store(false, std::memory_order_release);
     epoch.fetch_add(1);
     if (sleepers.load() > 0) {
-      if (r == end - 1 && last == columns)
+      // One finished block makes at most a block or two ready; the last
+      // row lets everyone go.
+      if (rowDone && v == total - 1)
         epoch.notify_all();
       else
         epoch.notify_one();
@@ -300,8 +336,8 @@ struct Wave {
     abort.store(true);
     epoch.fetch_add(1);
     epoch.notify_all();
-    finished.store(INT_MAX);
-    finished.notify_all();
+    completed.store(INT_MAX);
+    completed.notify_all();
   }
 
   // One thread's share: ready blocks until every row is done. With nothing
@@ -309,19 +345,19 @@ struct Wave {
   // another block is done; the epoch and the sleeper count are both
   // sequentially consistent, so either the sleeper sees the new epoch or
   // the thread that did the block sees the sleeper.
-  void Work(const WaveWorker& worker) {
+  void Work(const PassWorker& worker) {
     try {
-      const WaveBlock compute = worker();
-      int preferred = begin;
+      const PassBlock compute = worker();
+      int preferred = 0;
       int idle = 0;
       for (;;) {
         if (abort.load(std::memory_order_acquire)) return;
         const unsigned seen = epoch.load();
-        if (finished.load(std::memory_order_acquire) >= end - begin) return;
-        const int r = Claim(preferred);
-        if (r >= 0) {
-          Compute(r, compute);
-          preferred = r;
+        if (completed.load(std::memory_order_acquire) >= total) return;
+        const int v = Claim(preferred);
+        if (v >= 0) {
+          Compute(v, compute);
+          preferred = v;
           idle = 0;
           continue;
         }
@@ -342,36 +378,38 @@ struct Wave {
 
 }  // namespace
 
-void RunWavefront(int begin, int end, int columns, int reach, const WaveWorker& worker, const RowHook& step,
-                  int block) {
-  if (end <= begin) return;
+void RunWavefrontPasses(int passes, int begin, int end, int columns, int reach, int lead, const PassWorker& worker,
+                        const RowHook& step, int block) {
+  if (end <= begin || passes <= 0) return;
   const int threads = ResolvedThreads();
   auto runHere = [&] {
-    const WaveBlock compute = worker();
-    for (int r = begin; r < end; ++r) {
-      if (step) step(r);
-      if (columns > 0) compute(r, 0, columns);
-    }
+    const PassBlock compute = worker();
+    for (int p = 0; p < passes; ++p)
+      for (int r = begin; r < end; ++r) {
+        if (step) step(r);
+        if (columns > 0) compute(p, r, 0, columns);
+      }
   };
-  if (threads == 1 || end - begin == 1 || columns <= 0 || !AcquirePool(threads)) {
+  if (threads == 1 || (passes == 1 && end - begin == 1) || columns <= 0 || !AcquirePool(threads)) {
     runHere();
     return;
   }
   ReleasePool release;
-  Wave wave(begin, end, columns, std::max(reach, 0), std::max(block, 1));
+  Wave wave(passes, begin, end, columns, std::max(reach, 0), std::max(lead, 0), std::max(block, 1));
   const RowBand band = [&](int, int, const RowHook&) { wave.Work(worker); };
-  // The calling thread makes the steps as the rows finish.
+  // The calling thread makes the steps as the rows finish, in the plain
+  // loop's order.
   const std::function<void()> alongside = [&] {
     try {
-      for (int r = begin; r < end; ++r) {
+      for (int v = 0; v < wave.total; ++v) {
         // Sleeping at once: the steps are not on the rows' critical path.
-        int seen = wave.finished.load(std::memory_order_acquire);
-        while (seen <= r - begin && !wave.abort.load(std::memory_order_acquire)) {
-          wave.finished.wait(seen, std::memory_order_acquire);
-          seen = wave.finished.load(std::memory_order_acquire);
+        for (;;) {
+          const int seen = wave.completed.load(std::memory_order_acquire);
+          if (wave.abort.load(std::memory_order_acquire) || wave.Finished() > v) break;
+          wave.completed.wait(seen, std::memory_order_acquire);
         }
         if (wave.abort.load(std::memory_order_acquire)) return;
-        if (step) step(r);
+        if (step) step(begin + v % wave.rowsPerPass);
       }
     } catch (...) {
       wave.Abandon();
@@ -387,6 +425,17 @@ void RunWavefront(int begin, int end, int columns, int reach, const WaveWorker& 
   job.workers = threads;
   job.done.assign(std::size_t(threads), 0);
   g_pool->Run(job, {}, &alongside);
+}
+
+void RunWavefront(int begin, int end, int columns, int reach, const WaveWorker& worker, const RowHook& step,
+                  int block) {
+  RunWavefrontPasses(
+      1, begin, end, columns, reach, 0,
+      [&] {
+        WaveBlock compute = worker();
+        return [compute = std::move(compute)](int, int row, int first, int last) { compute(row, first, last); };
+      },
+      step, block);
 }
 
 void SetRowThreads(int count) { g_threads = std::max(count, 0); }

@@ -106,6 +106,21 @@ using WaveWorker = std::function<WaveBlock()>;
 void RunWavefront(int begin, int end, int columns, int reach, const WaveWorker& worker, const RowHook& step = {},
                   int block = 128);
 
+// Several passes of such a pass over the same rows, each reading what the
+// one before it left: RunWavefront's work `passes` times over, with the
+// bytes of the plain loop over the passes. Pass p's row r starts once pass
+// p - 1 has done its rows up to r + lead (all of them when that passes the
+// last), so that a pass can follow the one before it a few rows behind
+// instead of waiting for its end. Whatever a pass does in its last row's
+// last block (say the work that needs the whole pass) is done before the
+// next pass's rows within `lead` of the end start. The block function gets
+// the pass; the step comes once per row of every pass, in the plain loop's
+// order, with the row.
+using PassBlock = std::function<void(int pass, int row, int first, int last)>;
+using PassWorker = std::function<PassBlock()>;
+void RunWavefrontPasses(int passes, int begin, int end, int columns, int reach, int lead, const PassWorker& worker,
+                        const RowHook& step = {}, int block = 128);
+
 // The number of threads that compute rows: at least 1; 0 selects the
 // hardware's concurrency, the default. The threads start once, at the first
 // run with more than one; a change takes effect at the next run.

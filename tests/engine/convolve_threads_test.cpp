@@ -3,6 +3,7 @@
 // run as a wavefront.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <string>
 #include <utility>
@@ -63,18 +64,26 @@ TEST(ConvolveOverThreads, EveryThreadCountGivesTheOneThreadBytesAndSteps) {
       {"random 3 x 3", RandomKernel(3, 5), 3, 9},
   };
   for (const Case& c : cases) {
-    auto method = [&](CPmImage& image) { image.ConvolveOver(c.kernel.data(), c.size, c.divisor); };
-    threads::ExpectSameWithEveryThreadCount(std::string(c.what) + " ConvolveOver", method);
-    unsigned seed = 100;
-    // Wide rows of several column blocks, and planes about four radii
-    // across, where the frame is done alongside the interior or, below
-    // that, after it.
-    for (const auto& [width, height] :
-         {std::pair{1000, 23}, {397, 41}, {1500, 12}, {20, 20}, {43, 21}, {21, 43}, {19, 60}, {60, 19}}) {
-      SCOPED_TRACE(std::string(c.what) + " on " + std::to_string(width) + " x " + std::to_string(height));
-      const threads::Outcome one = threads::RunOnce(width, height, ++seed, true, 1, method);
-      for (const int count : {2, 8})
-        EXPECT_TRUE(threads::RunOnce(width, height, seed, true, count, method) == one) << count << " threads";
+    // One pass, and three that follow each other (on one thread, three
+    // calls of the one pass).
+    const std::pair<const char*, std::function<void(CPmImage&)>> methods[] = {
+        {" ConvolveOver", [&](CPmImage& image) { image.ConvolveOver(c.kernel.data(), c.size, c.divisor); }},
+        {" ConvolveOverRepeated 3",
+         [&](CPmImage& image) { image.ConvolveOverRepeated(c.kernel.data(), c.size, c.divisor, 3); }},
+    };
+    for (const auto& [name, method] : methods) {
+      threads::ExpectSameWithEveryThreadCount(std::string(c.what) + name, method);
+      unsigned seed = 100;
+      // Wide rows of several column blocks, and planes about four radii
+      // across, where the frame is done alongside the interior or, below
+      // that, after it.
+      for (const auto& [width, height] :
+           {std::pair{1000, 23}, {397, 41}, {1500, 12}, {20, 20}, {43, 21}, {21, 43}, {19, 60}, {60, 19}}) {
+        SCOPED_TRACE(std::string(c.what) + name + " on " + std::to_string(width) + " x " + std::to_string(height));
+        const threads::Outcome one = threads::RunOnce(width, height, ++seed, true, 1, method);
+        for (const int count : {2, 8})
+          EXPECT_TRUE(threads::RunOnce(width, height, seed, true, count, method) == one) << count << " threads";
+      }
     }
   }
 }

@@ -93,6 +93,58 @@ TEST_P(WavefrontTest, GivesThePlainLoopsCellsAndOneStepPerRowInOrderOnTheCalling
   }
 }
 
+// Several passes over the grid, each rewriting it in place after the one
+// before; a pass's last block also stirs the whole last row with the row
+// `lead` above it (work that needs the whole pass, reading no row the next
+// pass may have begun). With the rows read rowReach above and below, a
+// pass may follow `lead` >= rowReach rows behind the one before.
+TEST_P(WavefrontTest, PassesFollowEachOtherWithThePlainLoopsCellsAndSteps) {
+  // width, height, rows read above and below, columns read either side, block, passes, lead
+  for (const auto& [w, h, rowReach, reach, block, passes, lead] :
+       {std::tuple{37, 29, 1, 1, 4, 3, 1}, {64, 50, 5, 5, 16, 2, 5}, {200, 33, 2, 5, 7, 4, 2}, {9, 9, 4, 20, 3, 3, 4},
+        {130, 64, 3, 3, 128, 3, 7}, {50, 1, 1, 1, 8, 3, 1}, {40, 3, 1, 2, 4, 5, 1}}) {
+    SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h) + ", reach " + std::to_string(rowReach) + "/" +
+                 std::to_string(reach) + ", blocks of " + std::to_string(block) + ", " + std::to_string(passes) +
+                 " passes " + std::to_string(lead) + " rows apart");
+    auto stir = [w = w, h = h, lead = lead](Grid& g, int pass) {
+      const std::size_t above = std::size_t(h - 1 - std::min(lead, h - 1)) * std::size_t(w);
+      for (int x = 0; x < w; ++x) {
+        std::uint32_t& cell = g.cells[std::size_t(h - 1) * std::size_t(w) + std::size_t(x)];
+        cell = cell * 7u + std::uint32_t(pass) + g.cells[above + std::size_t(x)];
+      }
+    };
+    Grid expected(w, h, rowReach, reach);
+    for (int p = 0; p < passes; ++p) {
+      for (int r = 0; r < h; ++r)
+        for (int x = 0; x < w; ++x) expected.Rewrite(r, x);
+      stir(expected, p);
+    }
+    Grid grid(w, h, rowReach, reach);
+    const std::thread::id caller = std::this_thread::get_id();
+    std::vector<int> steps;
+    bool stepsOnCaller = true;
+    RunWavefrontPasses(
+        passes, 0, h, w, reach, lead,
+        [&] {
+          return [&](int pass, int r, int first, int last) {
+            for (int x = first; x < last; ++x) grid.Rewrite(r, x);
+            if (r == h - 1 && last == w) stir(grid, pass);
+          };
+        },
+        [&](int r) {
+          steps.push_back(r);
+          stepsOnCaller = stepsOnCaller && std::this_thread::get_id() == caller;
+        },
+        block);
+    EXPECT_TRUE(grid.cells == expected.cells);
+    std::vector<int> rows;
+    for (int p = 0; p < passes; ++p)
+      for (int r = 0; r < h; ++r) rows.push_back(r);
+    EXPECT_EQ(steps, rows);
+    EXPECT_TRUE(stepsOnCaller);
+  }
+}
+
 TEST_P(WavefrontTest, RowsWithoutColumnsStillHaveTheirSteps) {
   std::vector<int> steps;
   bool computed = false;
