@@ -659,16 +659,7 @@ class OverBorder {
 }  // namespace
 
 void CPmImage::ConvolveOver(const short* kernel, int size, int divisor) {
-  divisor = UsableDivisor(divisor);
-  OverBorder border(overPixels, width, height, kernel, size, divisor);
-  if (RowThreads() > 1 && border.CanOverlap()) {
-    ConvolveOverInterior(overPixels, width, height, kernel, size, divisor, 1, 0,
-                         [&](int, int r) { border.RowDone(r); });
-    border.FinishOverlapped();
-    return;
-  }
-  ConvolveOverInterior(overPixels, width, height, kernel, size, divisor);
-  border.InOrder();
+  ConvolveOverRepeated(kernel, size, divisor, 1);
 }
 
 // On several threads each pass follows the one before it 2e rows behind:
@@ -676,22 +667,24 @@ void CPmImage::ConvolveOver(const short* kernel, int size, int divisor) {
 // pass's rows up to r + 2e, whose frame strips come with them, are done.
 // The frame's top, which needs the whole pass, is done as the pass's last
 // row finishes, so the next pass's last rows wait for it while its others
-// go on.
+// go on; the last pass's top comes after the run, on every core.
 void CPmImage::ConvolveOverRepeated(const short* kernel, int size, int divisor, int passes) {
-  const int usable = UsableDivisor(divisor);
-  const int e = (size - 1) / 2;
-  if (passes > 1 && RowThreads() > 1 &&
-      OverBorder(overPixels, width, height, kernel, size, usable).CanOverlap()) {
-    std::vector<OverBorder> borders(std::size_t(passes), OverBorder(overPixels, width, height, kernel, size, usable));
-    const int lastRow = height - e - 1;
-    ConvolveOverInterior(overPixels, width, height, kernel, size, usable, passes, 2 * e, [&](int pass, int r) {
-      OverBorder& border = borders[std::size_t(pass)];
-      border.RowDone(r);
-      if (r == lastRow && pass < passes - 1) border.FinishOverlapped();
+  if (passes < 1) return;
+  divisor = UsableDivisor(divisor);
+  OverBorder border(overPixels, width, height, kernel, size, divisor);
+  if (RowThreads() > 1 && border.CanOverlap()) {
+    std::vector<OverBorder> borders(std::size_t(passes), border);
+    const int e = (size - 1) / 2, lastRow = height - e - 1;
+    ConvolveOverInterior(overPixels, width, height, kernel, size, divisor, passes, 2 * e, [&](int pass, int r) {
+      OverBorder& own = borders[std::size_t(pass)];
+      own.RowDone(r);
+      if (r == lastRow && pass < passes - 1) own.FinishOverlapped();
     });
-    // The last pass's top on every core.
     borders.back().FinishOverlapped();
     return;
   }
-  for (int pass = 0; pass < passes; ++pass) ConvolveOver(kernel, size, divisor);
+  for (int pass = 0; pass < passes; ++pass) {
+    ConvolveOverInterior(overPixels, width, height, kernel, size, divisor);
+    border.InOrder();
+  }
 }

@@ -90,7 +90,7 @@ class CPmImage {
   // ---- convolution ----------------------------------------------------------
   void Convolve(const short* kernel, int size, int divisor);
   void ConvolveOver(const short* kernel, int size, int divisor);
-  // ConvolveOver `passes` times, with the same bytes and row steps.
+  // ConvolveOver `passes` times (none below 1), with the same bytes and row steps.
   void ConvolveOverRepeated(const short* kernel, int size, int divisor, int passes);
   void ConvolveInverted(const short* kernel, int size, int divisor);
 
