@@ -103,11 +103,26 @@ inline bool Qualifies(const BYTE* p, BYTE threshold) {
   return p[0] >= threshold || p[1] >= threshold || p[2] >= threshold;
 }
 
+// Directions from a source fall into kSectors sectors of equal angle:
+// sector k from 2 pi k / kSectors to 2 pi (k + 1) / kSectors, the angle of
+// an offset measured as atan2(dy, dx).
+constexpr int kSectors = 16;
+int SectorOf(int dx, int dy) {
+  constexpr double kTurn = 6.283185307179586;
+  double angle = std::atan2(double(dy), double(dx));
+  if (angle < 0) angle += kTurn;
+  return std::min(kSectors - 1, int(angle / (kTurn / kSectors)));
+}
+
 // The pixels that spread: every qualifying one, found by scanning the rows,
 // or those listed per row.
 struct Source {
   int x = 0;
   int reach2 = 0;  // spreads over the offsets with dx^2 + dy^2 <= reach2
+  // Within each sector, out to this distance: offsets with dx^2 + dy^2 <=
+  // reach^2; kEverywhere for the whole shape.
+  static constexpr BYTE kEverywhere = 255;
+  std::array<BYTE, kSectors> sectorReach{};
 };
 struct Sources {
   bool listed = false;
@@ -171,14 +186,15 @@ bool Covered(PixelRows<const BYTE> source, BYTE threshold, const std::array<bool
 // Further out the same holds for the pixels of a larger square around a
 // source: the offsets o beyond a distance bound in a sector of directions
 // all have 2 n.o > n.n for a neighbour n that points into the sector, so
-// a source need only spread out to the largest of the bounds that its
-// sectors get from the neighbours that qualify and hold at least its value
-// of a channel. Bound of neighbour n in the sector from angle a0 to a1:
+// within each sector a source need only spread out to the bound that the
+// sector gets from the neighbours that qualify and hold at least its value
+// of a channel (the largest over the channels); on a bright slope most
+// sectors of a source have a near bound and only a few reach far. Bound
+// of neighbour n in the sector from angle a0 to a1:
 // |n| / (2 min cos(a - angle of n)), the cosine's least value at one of the
 // ends; none when it is not clearly positive. Kept as a squared distance
 // rounded well up. The neighbours come ring by ring, so that a source whose
 // near neighbours bound every sector is done with them.
-constexpr int kSectors = 16;
 constexpr int kRings = 4;
 struct Window {
   struct Neighbour {
@@ -217,8 +233,10 @@ Window MakeWindow() {
 }
 
 // The squared distance out to which the qualifying pixel (x, s) needs to
-// spread (see above), limit when the square does not bound it.
-int SpreadReach2(PixelRows<const BYTE> source, BYTE threshold, const Window& w, int x, int s, int limit) {
+// spread (see above), limit when the square does not bound it; and the
+// distance in each sector.
+int SpreadReach2(PixelRows<const BYTE> source, BYTE threshold, const Window& w, int x, int s, int limit,
+                 std::array<BYTE, kSectors>& sectorReach) {
   const BYTE* p = source.Pixel(x, s);
   int least[3][kSectors];
   for (auto& channel : least)
@@ -245,8 +263,18 @@ int SpreadReach2(PixelRows<const BYTE> source, BYTE threshold, const Window& w, 
     if (bounded) break;
   }
   int reach2 = 0;
-  for (const auto& channel : least)
-    for (const int l : channel) reach2 = std::max(reach2, l);
+  for (int k = 0; k < kSectors; ++k) {
+    int sector2 = 0;
+    for (const auto& channel : least) sector2 = std::max(sector2, channel[k]);
+    reach2 = std::max(reach2, sector2);
+    // The least distance whose square holds sector2, if a byte holds it.
+    int reach = 0;
+    if (sector2 < limit) {
+      reach = int(std::sqrt(double(sector2)));
+      while (reach * reach < sector2) ++reach;
+    }
+    sectorReach[std::size_t(k)] = sector2 >= limit || reach >= Source::kEverywhere ? Source::kEverywhere : BYTE(reach);
+  }
   return reach2;
 }
 
@@ -278,8 +306,12 @@ Sources UncoveredSources(PixelRows<const BYTE> source, BYTE threshold, const Spr
       const BYTE* p = source.Row(s);
       std::vector<Source>& columns = sources.columns[std::size_t(s)];
       for (int x = 0; x < source.width; ++x, p += 3)
-        if (Qualifies(p, threshold) && !Covered(source, threshold, covering, x, s))
-          columns.push_back({x, SpreadReach2(source, threshold, window, x, s, limit)});
+        if (Qualifies(p, threshold) && !Covered(source, threshold, covering, x, s)) {
+          Source listed;
+          listed.x = x;
+          listed.reach2 = SpreadReach2(source, threshold, window, x, s, limit, listed.sectorReach);
+          columns.push_back(listed);
+        }
     }
   });
   return sources;
@@ -300,7 +332,8 @@ void SpreadBand(PixelRows<const BYTE> source, PixelRows<BYTE> target, BYTE thres
   // reach2: the squared distance out to which the source spreads; at
   // everywhere or more, the whole shape.
   const int everywhere = shape.radius * shape.radius;
-  auto spread = [&](const BYTE* p, int x, int s, int reach2, const auto& fade) {
+  // sectors, when given, limits the spread in each sector (Source).
+  auto spread = [&](const BYTE* p, int x, int s, int reach2, const BYTE* sectors, const auto& fade) {
     const Lanes lanes = MakeLanes(p);
     const bool whole = reach2 >= everywhere;
     const int near = whole ? reach : std::min(reach, int(std::sqrt(double(reach2))));
@@ -316,30 +349,46 @@ void SpreadBand(PixelRows<const BYTE> source, PixelRows<BYTE> target, BYTE thres
         while (across * across + dy * dy > reach2) --across;
         while ((across + 1) * (across + 1) + dy * dy <= reach2) ++across;
       }
-      for (const SpreadRun& run : shape.runs[k]) {
-        // The run cut to the columns of the plane and to reach2.
-        const SpreadOffset* offsets = shape.rows[k].data() + run.first;
+      // A run cut to the columns of the plane and to the largest |dx|
+      // within reach, when not whole.
+      auto spreadRun = [&](int first, int count, bool cut, int within) {
+        const SpreadOffset* offsets = shape.rows[k].data() + first;
         const int qx = x + offsets[0].dx;
         int from = std::max(0, -qx);
-        int to = std::min(run.count, width - qx);
-        if (!whole) {
-          from = std::max(from, -across - offsets[0].dx);
-          to = std::min(to, across - offsets[0].dx + 1);
+        int to = std::min(count, width - qx);
+        if (cut) {
+          from = std::max(from, -within - offsets[0].dx);
+          to = std::min(to, within - offsets[0].dx + 1);
         }
         if (from < to)
           SpreadRunPixels(lanes, fade, qRow + 3 * (qx + from), tRow + 3 * (qx + from), offsets + from, to - from);
+      };
+      if (!sectors || shape.sectorRuns.empty()) {
+        for (const SpreadRun& run : shape.runs[k]) spreadRun(run.first, run.count, !whole, across);
+        continue;
+      }
+      for (const SectorRun& run : shape.sectorRuns[k]) {
+        const int sectorReach = sectors[run.sector];
+        if (sectorReach == Source::kEverywhere) {
+          spreadRun(run.first, run.count, !whole, across);
+          continue;
+        }
+        const int left = std::min(sectorReach * sectorReach, everywhere - 1) - dy * dy;
+        if (left < 0) continue;
+        const int within = shape.roots[std::size_t(left)];
+        spreadRun(run.first, run.count, true, whole ? within : std::min(within, across));
       }
     }
   };
-  auto spreadFrom = [&](const BYTE* p, int x, int s, int reach2) {
+  auto spreadFrom = [&](const BYTE* p, int x, int s, int reach2, const BYTE* sectors) {
     if (table) {
       const TableFade fade{{table + (std::size_t(p[0]) << 8), table + (std::size_t(p[1]) << 8),
                             table + (std::size_t(p[2]) << 8)}};
-      spread(p, x, s, reach2, fade);
+      spread(p, x, s, reach2, sectors, fade);
     } else {
       const DirectFade fade{qOverR, {double(p[0]) / shape.radius, double(p[1]) / shape.radius,
                                      double(p[2]) / shape.radius}};
-      spread(p, x, s, reach2, fade);
+      spread(p, x, s, reach2, sectors, fade);
     }
   };
   for (int s = lo; s < hi; ++s) {
@@ -347,12 +396,12 @@ void SpreadBand(PixelRows<const BYTE> source, PixelRows<BYTE> target, BYTE thres
     const BYTE* row = source.Row(s);
     if (sources.listed) {
       for (const Source& listed : sources.columns[std::size_t(s)])
-        spreadFrom(row + 3 * listed.x, listed.x, s, listed.reach2);
+        spreadFrom(row + 3 * listed.x, listed.x, s, listed.reach2, listed.sectorReach.data());
       continue;
     }
     for (int x = 0; x < width; ++x) {
       const BYTE* p = row + 3 * x;
-      if (Qualifies(p, threshold)) spreadFrom(p, x, s, everywhere);
+      if (Qualifies(p, threshold)) spreadFrom(p, x, s, everywhere, nullptr);
     }
   }
 }
@@ -415,6 +464,23 @@ SpreadShape MakeShape(int radius, const std::function<bool(int dx, int dy)>& acc
 SpreadShape DiscShape(int radius) {
   SpreadShape shape = MakeShape(radius, [](int, int) { return true; });
   shape.wholeDisc = true;
+  const int reach = shape.Reach(), squares = radius * radius;  // every offset's square is below squares
+  shape.roots.resize(std::size_t(squares));
+  for (int root = 0; root * root < squares; ++root)
+    for (int v = root * root; v < std::min((root + 1) * (root + 1), squares); ++v) shape.roots[std::size_t(v)] = root;
+  shape.sectorRuns.resize(shape.rows.size());
+  for (std::size_t k = 0; k < shape.rows.size(); ++k) {
+    const int dy = int(k) - reach;
+    for (const SpreadRun& run : shape.runs[k])
+      for (int i = run.first; i < run.first + run.count; ++i) {
+        const int sector = SectorOf(shape.rows[k][std::size_t(i)].dx, dy);
+        std::vector<SectorRun>& cut = shape.sectorRuns[k];
+        if (i > run.first && cut.back().sector == sector)
+          ++cut.back().count;
+        else
+          cut.push_back({i, 1, sector});
+      }
+  }
   return shape;
 }
 

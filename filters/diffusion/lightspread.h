@@ -43,6 +43,14 @@ struct SpreadRun {
   int count = 0;
 };
 
+// The same within one sector of directions from the source (the disc's
+// pieces that a source may spread less far into).
+struct SectorRun {
+  int first = 0;
+  int count = 0;
+  int sector = 0;
+};
+
 // The offsets a source reaches: all with dx^2 + dy^2 < radius^2 that the
 // shape accepts, grouped by row offset. rows[k] holds dy = k - (radius - 1)
 // in increasing dx, runs[k] the same as runs of neighbours. A radius below
@@ -53,6 +61,8 @@ struct SpreadShape {
   std::vector<std::vector<SpreadRun>> runs;
   std::vector<double> classDistances;  // d of each distance class
   bool wholeDisc = false;              // every offset of the disc (the cloud)
+  std::vector<std::vector<SectorRun>> sectorRuns;  // the disc's runs cut at the sectors' borders
+  std::vector<int> roots;                          // the disc's: floor(sqrt(v)) for v below radius^2
   int Reach() const { return radius - 1; }  // the largest |dx| or |dy|
 };
 
