@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -71,24 +72,46 @@ inline void SpreadPixel(const FadeFn& fade, const BYTE* q, BYTE* t, const Spread
   for (int c = 0; c < 3; ++c) t[c] = BYTE(std::max(int(t[c]), fade(c, q[c], o)));
 }
 
+// The reached bytes q that a source byte p cannot raise at distances d of
+// at least dMin, when every target byte holds at least its source's: the
+// fade q + (p - q)(r - d) / r stays below q + 1 once (p - q)(r - d) < r,
+// that is for q >= p - m with m = floor(r / (r - dMin)) less a margin far
+// above the rounding of the fade's doubles (some 1e-13 at most).
+inline int FarMargin(double radius, double dMin) {
+  const double m = std::floor(radius * (1 - 2e-6) / (radius - dMin));
+  return m >= 255 ? 255 : int(m);
+}
+
 // A run of reached pixels: source bytes q, target bytes t, one offset per
 // pixel. The fade never exceeds the larger of its two ends, so blocks of
 // 16 pixels whose target bytes all hold that much already are passed over
 // at once; the others take the larger of target and fade byte by byte.
+// With radius > 0 (the target holding the source), bytes too far for their
+// gap to the source's to show (FarMargin) count as held too.
 template <class FadeFn>
 void SpreadRunPixels(const Lanes& lanes, const FadeFn& fade, const BYTE* q, BYTE* t, const SpreadOffset* offsets,
-                     int pixels) {
+                     int pixels, double radius) {
   int i = 0;
   for (; i + 16 <= pixels; i += 16) {
     const BYTE* qb = q + 3 * i;
     BYTE* tb = t + 3 * i;
     std::uint64_t below = 0;
+    Bytes16 margin{};
+    if (radius > 0) {
+      double dMin = offsets[i].distance;
+      for (int j = 1; j < 16; ++j) dMin = std::min(dMin, offsets[i + j].distance);
+      margin = Bytes16{} + BYTE(FarMargin(radius, dMin));
+    }
     for (int k = 0; k < 3; ++k) {
       Bytes16 qv, tv;
       std::memcpy(&qv, qb + 16 * k, 16);
       std::memcpy(&tv, tb + 16 * k, 16);
       const Bytes16 larger = qv > lanes.phase[k] ? qv : lanes.phase[k];
-      const auto lower = tv < larger;
+      auto lower = tv < larger;
+      if (radius > 0) {
+        const Bytes16 reachable = lanes.phase[k] > margin ? Bytes16(lanes.phase[k] - margin) : Bytes16{};
+        lower &= qv < reachable;
+      }
       std::uint64_t halves[2];
       std::memcpy(halves, &lower, 16);
       below |= halves[0] | halves[1];
@@ -125,6 +148,7 @@ struct Source {
   std::array<BYTE, kSectors> sectorReach{};
 };
 struct Sources {
+  bool targetHolds = false;  // every target byte holds at least its source's
   bool listed = false;
   std::vector<std::vector<Source>> columns;  // per source row, when listed
 };
@@ -199,7 +223,7 @@ constexpr int kRings = 4;
 struct Window {
   struct Neighbour {
     int dx, dy;
-    int reach2[kSectors];  // -1: none
+    int reach2[kSectors];  // INT_MAX: none
   };
   std::vector<Neighbour> neighbours;  // ring by ring
   int ringEnd[kRings];                // one past the last neighbour of each ring
@@ -219,7 +243,7 @@ Window MakeWindow() {
           const double a0 = kTurn * k / kSectors, a1 = kTurn * (k + 1) / kSectors;
           const double least = std::min(std::cos(a0 - angle), std::cos(a1 - angle));
           if (least < 1e-3) {
-            n.reach2[k] = -1;
+            n.reach2[k] = INT_MAX;
             continue;
           }
           const double bound = length / (2 * least);
@@ -251,10 +275,7 @@ int SpreadReach2(PixelRows<const BYTE> source, BYTE threshold, const Window& w, 
       if (!Qualifies(q, threshold)) continue;
       for (int c = 0; c < 3; ++c) {
         if (q[c] < p[c]) continue;
-        for (int k = 0; k < kSectors; ++k) {
-          const int r2 = neighbour.reach2[k];
-          if (r2 >= 0 && r2 < least[c][k]) least[c][k] = r2;
-        }
+        for (int k = 0; k < kSectors; ++k) least[c][k] = std::min(least[c][k], neighbour.reach2[k]);
       }
     }
     bool bounded = true;
@@ -361,7 +382,8 @@ void SpreadBand(PixelRows<const BYTE> source, PixelRows<BYTE> target, BYTE thres
           to = std::min(to, within - offsets[0].dx + 1);
         }
         if (from < to)
-          SpreadRunPixels(lanes, fade, qRow + 3 * (qx + from), tRow + 3 * (qx + from), offsets + from, to - from);
+          SpreadRunPixels(lanes, fade, qRow + 3 * (qx + from), tRow + 3 * (qx + from), offsets + from, to - from,
+                          sources.targetHolds ? double(shape.radius) : 0.0);
       };
       if (!sectors || shape.sectorRuns.empty()) {
         for (const SpreadRun& run : shape.runs[k]) spreadRun(run.first, run.count, !whole, across);
@@ -512,9 +534,9 @@ void SpreadLight(PixelRows<const BYTE> source, PixelRows<BYTE> target, BYTE thre
   // Over the whole disc, and with a target that holds at least the source
   // (as the image before the command does), pixels whose neighbours cover
   // them need not spread.
-  const Sources sources = shape.wholeDisc && TargetHoldsSource(source, target)
-                              ? UncoveredSources(source, threshold, shape)
-                              : Sources();
+  const bool holds = TargetHoldsSource(source, target);
+  Sources sources = shape.wholeDisc && holds ? UncoveredSources(source, threshold, shape) : Sources();
+  sources.targetHolds = holds;
   if (method == FadeMethod::kAuto)
     method = TableWorthIt(source, threshold, shape, sources) ? FadeMethod::kTable : FadeMethod::kDirect;
   const std::vector<BYTE> table = method == FadeMethod::kTable ? MakeFadeTable(shape, qOverR.data()) : std::vector<BYTE>();

@@ -408,6 +408,28 @@ TEST(LightDiffusion, CloudOverPlateausGivesThePlainRulesBytes) {
       }
 }
 
+// A lone source over a flat picture, as far out as its light still lifts a
+// byte by one: gaps between the source's bytes and the picture's from 1 to
+// 120, where the last lifted byte lies at every distance of the radius,
+// and the source at each column of a 16-pixel block.
+TEST(LightDiffusion, ALoneSourceLiftsTheFarBytesThePlainRulesLift) {
+  for (const Method& m : std::vector<Method>{{"cloud 7", 7, {}}, {"cloud 30", 30, {}}, {"cloud 61", 61, {}},
+                                             {"line 30", 30, {0.4}}, {"snow 30", 30, {0.2, 1.1, -0.9}}})
+    for (const int gap : {1, 2, 3, 5, 8, 13, 40, 120}) {
+      const int width = 2 * m.radius + 20, height = 2 * m.radius + 1;
+      for (int cx = m.radius; cx < m.radius + 16; cx += 5) {
+        SCOPED_TRACE(m.what + ", gap " + std::to_string(gap) + ", source at column " + std::to_string(cx));
+        const Rgb flat{100, 60, 130}, bright{100 + gap, 60 + gap / 2, 130 + gap};
+        auto picture = [&](int x, int r) { return x == cx && r == m.radius ? bright : flat; };
+        FilterImage fast(width, height, picture), plain(width, height, picture);
+        // Only the source qualifies: its third channel alone reaches the threshold.
+        Apply(fast.image, m, BYTE(130 + gap));
+        Reference(plain.image, m.radius, BYTE(130 + gap), m.angles.empty() ? Disc() : Lines(m.angles));
+        ASSERT_EQ(PlaneBytes(fast.image, fast.image.pixels), PlaneBytes(plain.image, plain.image.pixels));
+      }
+    }
+}
+
 TEST(LightDiffusion, PreviewGivesThePlainRulesBytes) {
   unsigned seed = 90;
   for (const Method& m : Methods()) {
