@@ -84,28 +84,49 @@ inline int FarMargin(double radius, double dMin) {
 
 // A run of reached pixels: source bytes q, target bytes t, one offset per
 // pixel. The fade never exceeds the larger of its two ends, so blocks of
-// 16 pixels whose target bytes all hold that much already are passed over
-// at once; the others take the larger of target and fade byte by byte.
+// up to 16 pixels whose target bytes all hold that much already are passed
+// over at once; the others take the larger of target and fade byte by byte.
 // With radius > 0 (the target holding the source), bytes too far for their
 // gap to the source's to show (FarMargin) count as held too.
+// Blocks shorter than this (the lines' runs, mostly) cost more to test
+// than to spread.
+constexpr int kLeastTested = 6;
+
 template <class FadeFn>
 void SpreadRunPixels(const Lanes& lanes, const FadeFn& fade, const BYTE* q, BYTE* t, const SpreadOffset* offsets,
                      int pixels, double radius) {
-  int i = 0;
-  for (; i + 16 <= pixels; i += 16) {
+  for (int i = 0; i < pixels; i += 16) {
+    const int n = std::min(16, pixels - i);
     const BYTE* qb = q + 3 * i;
     BYTE* tb = t + 3 * i;
+    if (n < kLeastTested) {
+      for (int j = 0; j < n; ++j) SpreadPixel(fade, qb + 3 * j, tb + 3 * j, offsets[i + j]);
+      break;
+    }
+    // A short block is tested on copies: source 0 and target 255 past its
+    // end hold everything.
+    BYTE qShort[48], tShort[48];
+    const BYTE* qTest = qb;
+    const BYTE* tTest = tb;
+    if (n < 16) {
+      std::memset(qShort, 0, sizeof qShort);
+      std::memset(tShort, 255, sizeof tShort);
+      std::memcpy(qShort, qb, std::size_t(3 * n));
+      std::memcpy(tShort, tb, std::size_t(3 * n));
+      qTest = qShort;
+      tTest = tShort;
+    }
     std::uint64_t below = 0;
     Bytes16 margin{};
     if (radius > 0) {
       double dMin = offsets[i].distance;
-      for (int j = 1; j < 16; ++j) dMin = std::min(dMin, offsets[i + j].distance);
+      for (int j = 1; j < n; ++j) dMin = std::min(dMin, offsets[i + j].distance);
       margin = Bytes16{} + BYTE(FarMargin(radius, dMin));
     }
     for (int k = 0; k < 3; ++k) {
       Bytes16 qv, tv;
-      std::memcpy(&qv, qb + 16 * k, 16);
-      std::memcpy(&tv, tb + 16 * k, 16);
+      std::memcpy(&qv, qTest + 16 * k, 16);
+      std::memcpy(&tv, tTest + 16 * k, 16);
       const Bytes16 larger = qv > lanes.phase[k] ? qv : lanes.phase[k];
       auto lower = tv < larger;
       if (radius > 0) {
@@ -117,9 +138,8 @@ void SpreadRunPixels(const Lanes& lanes, const FadeFn& fade, const BYTE* q, BYTE
       below |= halves[0] | halves[1];
     }
     if (below == 0) continue;
-    for (int j = 0; j < 16; ++j) SpreadPixel(fade, qb + 3 * j, tb + 3 * j, offsets[i + j]);
+    for (int j = 0; j < n; ++j) SpreadPixel(fade, qb + 3 * j, tb + 3 * j, offsets[i + j]);
   }
-  for (; i < pixels; ++i) SpreadPixel(fade, q + 3 * i, t + 3 * i, offsets[i]);
 }
 
 inline bool Qualifies(const BYTE* p, BYTE threshold) {
@@ -389,17 +409,33 @@ void SpreadBand(PixelRows<const BYTE> source, PixelRows<BYTE> target, BYTE thres
         for (const SpreadRun& run : shape.runs[k]) spreadRun(run.first, run.count, !whole, across);
         continue;
       }
+      // Neighbouring runs that their sectors do not cut go as one, so that
+      // a source reaching far in most directions keeps long runs.
+      const std::vector<SpreadOffset>& row = shape.rows[k];
+      int pending = 0, pendingCount = 0;
       for (const SectorRun& run : shape.sectorRuns[k]) {
         const int sectorReach = sectors[run.sector];
-        if (sectorReach == Source::kEverywhere) {
-          spreadRun(run.first, run.count, !whole, across);
+        int within = whole ? INT_MAX : across;  // the largest |dx| to reach
+        if (sectorReach != Source::kEverywhere) {
+          const int left = std::min(sectorReach * sectorReach, everywhere - 1) - dy * dy;
+          within = left < 0 ? -1 : std::min(within, shape.roots[std::size_t(left)]);
+        }
+        const int farthest = std::max(std::abs(row[std::size_t(run.first)].dx),
+                                      std::abs(row[std::size_t(run.first + run.count - 1)].dx));
+        if (within >= farthest) {
+          if (pendingCount > 0 && pending + pendingCount != run.first) {
+            spreadRun(pending, pendingCount, false, 0);
+            pendingCount = 0;
+          }
+          if (pendingCount == 0) pending = run.first;
+          pendingCount += run.count;
           continue;
         }
-        const int left = std::min(sectorReach * sectorReach, everywhere - 1) - dy * dy;
-        if (left < 0) continue;
-        const int within = shape.roots[std::size_t(left)];
-        spreadRun(run.first, run.count, true, whole ? within : std::min(within, across));
+        if (pendingCount > 0) spreadRun(pending, pendingCount, false, 0);
+        pendingCount = 0;
+        if (within >= 0) spreadRun(run.first, run.count, true, within);
       }
+      if (pendingCount > 0) spreadRun(pending, pendingCount, false, 0);
     }
   };
   auto spreadFrom = [&](const BYTE* p, int x, int s, int reach2, const BYTE* sectors) {
