@@ -61,9 +61,10 @@ struct Lanes {
 };
 
 Lanes MakeLanes(const BYTE* p) {
-  Lanes lanes{};
-  for (int k = 0; k < 3; ++k)
-    for (int i = 0; i < 16; ++i) lanes.phase[k][i] = p[(k + i) % 3];
+  BYTE repeated[18];
+  for (int i = 0; i < 18; i += 3) std::memcpy(repeated + i, p, 3);
+  Lanes lanes;
+  for (int k = 0; k < 3; ++k) std::memcpy(&lanes.phase[k], repeated + k, 16);
   return lanes;
 }
 
@@ -72,29 +73,46 @@ inline void SpreadPixel(const FadeFn& fade, const BYTE* q, BYTE* t, const Spread
   for (int c = 0; c < 3; ++c) t[c] = BYTE(std::max(int(t[c]), fade(c, q[c], o)));
 }
 
-// The reached bytes q that a source byte p cannot raise at distances d of
-// at least dMin, when every target byte holds at least its source's: the
-// fade q + (p - q)(r - d) / r stays below q + 1 once (p - q)(r - d) < r,
-// that is for q >= p - m with m = floor(r / (r - dMin)) less a margin far
-// above the rounding of the fade's doubles (some 1e-13 at most).
-inline int FarMargin(double radius, double dMin) {
-  const double m = std::floor(radius * (1 - 2e-6) / (radius - dMin));
-  return m >= 255 ? 255 : int(m);
-}
-
 // A run of reached pixels: source bytes q, target bytes t, one offset per
-// pixel. The fade never exceeds the larger of its two ends, so blocks of
-// up to 16 pixels whose target bytes all hold that much already are passed
-// over at once; the others take the larger of target and fade byte by byte.
-// With radius > 0 (the target holding the source), bytes too far for their
-// gap to the source's to show (FarMargin) count as held too.
+// pixel, in blocks of up to 16 pixels. Only the bytes the fade may raise
+// are evaluated:
+// - Any target: the fade never exceeds the larger of its two ends, so a
+//   byte whose target holds that much already stays; a block where every
+//   byte does is passed over.
+// - A target holding its source (holdsRadius > 0, the radius): the fade
+//   q + (p - q)(r - d) / r reaches t + 1 only if (p - q)(r - d) >= r (t + 1 -
+//   q). With w the least integer above r - d (the shape's weights), a byte
+//   with (p - q) w < r (t + 1 - q) falls short of t + 1 by at least 1 / r,
+//   far above the rounding of the fade's doubles (some 1e-13), and stays.
+//   The products are taken in 16 bits, so up to a radius of 255.
 // Blocks shorter than this (the lines' runs, mostly) cost more to test
 // than to spread.
 constexpr int kLeastTested = 6;
+constexpr int kLargestTestedRadius = 255;
+
+using Words8 = unsigned short __attribute__((vector_size(16)));
+inline Words8 LowWords(Bytes16 v) {
+  return Words8(__builtin_shufflevector(v, Bytes16{}, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
+}
+inline Words8 HighWords(Bytes16 v) {
+  return Words8(__builtin_shufflevector(v, Bytes16{}, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31));
+}
+
+// 0xFF for each byte of the 48 (phase k covers bytes 16k..16k+15) that the
+// fade may raise, by the rules above; phase holds the source's lanes.
+inline Bytes16 MayRaise(Bytes16 q, Bytes16 t, Bytes16 p, Bytes16 w, int holdsRadius) {
+  if (holdsRadius <= 0 || holdsRadius > kLargestTestedRadius) return Bytes16(t < (q > p ? q : p));
+  const Bytes16 gap = p > q ? Bytes16(p - q) : Bytes16{};
+  const Bytes16 held = t - q;  // t >= q
+  const auto r = (unsigned short)holdsRadius;
+  const Bytes16 low = Bytes16(LowWords(gap) * LowWords(w) >= (LowWords(held) + 1) * r);
+  const Bytes16 high = Bytes16(HighWords(gap) * HighWords(w) >= (HighWords(held) + 1) * r);
+  return __builtin_shufflevector(low, high, 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
+}
 
 template <class FadeFn>
 void SpreadRunPixels(const Lanes& lanes, const FadeFn& fade, const BYTE* q, BYTE* t, const SpreadOffset* offsets,
-                     int pixels, double radius) {
+                     const BYTE* weights, int pixels, int holdsRadius) {
   for (int i = 0; i < pixels; i += 16) {
     const int n = std::min(16, pixels - i);
     const BYTE* qb = q + 3 * i;
@@ -103,42 +121,40 @@ void SpreadRunPixels(const Lanes& lanes, const FadeFn& fade, const BYTE* q, BYTE
       for (int j = 0; j < n; ++j) SpreadPixel(fade, qb + 3 * j, tb + 3 * j, offsets[i + j]);
       break;
     }
-    // A short block is tested on copies: source 0 and target 255 past its
-    // end hold everything.
-    BYTE qShort[48], tShort[48];
+    // A short block is tested on copies: bytes of 255 past its end hold
+    // everything.
+    BYTE qShort[48], tShort[48], wShort[48];
     const BYTE* qTest = qb;
     const BYTE* tTest = tb;
+    const BYTE* wTest = weights + 3 * i;
     if (n < 16) {
-      std::memset(qShort, 0, sizeof qShort);
+      std::memset(qShort, 255, sizeof qShort);
       std::memset(tShort, 255, sizeof tShort);
+      std::memset(wShort, 0, sizeof wShort);
       std::memcpy(qShort, qb, std::size_t(3 * n));
       std::memcpy(tShort, tb, std::size_t(3 * n));
+      std::memcpy(wShort, wTest, std::size_t(3 * n));
       qTest = qShort;
       tTest = tShort;
+      wTest = wShort;
     }
-    std::uint64_t below = 0;
-    Bytes16 margin{};
-    if (radius > 0) {
-      double dMin = offsets[i].distance;
-      for (int j = 1; j < n; ++j) dMin = std::min(dMin, offsets[i + j].distance);
-      margin = Bytes16{} + BYTE(FarMargin(radius, dMin));
-    }
+    std::uint64_t masks[6];
+    std::uint64_t any = 0;
     for (int k = 0; k < 3; ++k) {
-      Bytes16 qv, tv;
+      Bytes16 qv, tv, wv;
       std::memcpy(&qv, qTest + 16 * k, 16);
       std::memcpy(&tv, tTest + 16 * k, 16);
-      const Bytes16 larger = qv > lanes.phase[k] ? qv : lanes.phase[k];
-      auto lower = tv < larger;
-      if (radius > 0) {
-        const Bytes16 reachable = lanes.phase[k] > margin ? Bytes16(lanes.phase[k] - margin) : Bytes16{};
-        lower &= qv < reachable;
-      }
-      std::uint64_t halves[2];
-      std::memcpy(halves, &lower, 16);
-      below |= halves[0] | halves[1];
+      std::memcpy(&wv, wTest + 16 * k, 16);
+      const Bytes16 raise = MayRaise(qv, tv, lanes.phase[k], wv, holdsRadius);
+      std::memcpy(masks + 2 * k, &raise, 16);
+      any |= masks[2 * k] | masks[2 * k + 1];
     }
-    if (below == 0) continue;
-    for (int j = 0; j < n; ++j) SpreadPixel(fade, qb + 3 * j, tb + 3 * j, offsets[i + j]);
+    if (any == 0) continue;
+    for (int h = 0; h < 6; ++h)
+      for (std::uint64_t m = masks[h] & 0x0101010101010101ull; m != 0; m &= m - 1) {
+        const int b = 8 * h + __builtin_ctzll(m) / 8;  // byte b: pixel b / 3, channel b % 3
+        tb[b] = BYTE(std::max(int(tb[b]), fade(b % 3, qb[b], offsets[i + b / 3])));
+      }
   }
 }
 
@@ -162,6 +178,7 @@ int SectorOf(int dx, int dy) {
 struct Source {
   int x = 0;
   int reach2 = 0;  // spreads over the offsets with dx^2 + dy^2 <= reach2
+  int rows = 0;    // the largest |dy| of those offsets (at most the shape's reach)
   // Within each sector, out to this distance: offsets with dx^2 + dy^2 <=
   // reach^2; kEverywhere for the whole shape.
   static constexpr BYTE kEverywhere = 255;
@@ -237,13 +254,16 @@ bool Covered(PixelRows<const BYTE> source, BYTE threshold, const std::array<bool
 // of neighbour n in the sector from angle a0 to a1:
 // |n| / (2 min cos(a - angle of n)), the cosine's least value at one of the
 // ends; none when it is not clearly positive. Kept as a squared distance
-// rounded well up. The neighbours come ring by ring, so that a source whose
+// rounded well up, in 16 bits: kNoBound stands for none and for any square
+// of that much or more, so that a disc reaching that far spreads over the
+// whole sector. The neighbours come ring by ring, so that a source whose
 // near neighbours bound every sector is done with them.
-constexpr int kRings = 4;
+constexpr int kRings = 8;
+constexpr std::int16_t kNoBound = INT16_MAX;
 struct Window {
   struct Neighbour {
     int dx, dy;
-    int reach2[kSectors];  // INT_MAX: none
+    std::int16_t reach2[kSectors];
   };
   std::vector<Neighbour> neighbours;  // ring by ring
   int ringEnd[kRings];                // one past the last neighbour of each ring
@@ -263,11 +283,11 @@ Window MakeWindow() {
           const double a0 = kTurn * k / kSectors, a1 = kTurn * (k + 1) / kSectors;
           const double least = std::min(std::cos(a0 - angle), std::cos(a1 - angle));
           if (least < 1e-3) {
-            n.reach2[k] = INT_MAX;
+            n.reach2[k] = kNoBound;
             continue;
           }
           const double bound = length / (2 * least);
-          n.reach2[k] = int(std::ceil(bound * bound * 1.000001)) + 1;
+          n.reach2[k] = std::int16_t(std::min(double(kNoBound), std::ceil(bound * bound * 1.000001) + 1));
         }
         w.neighbours.push_back(n);
       }
@@ -282,15 +302,19 @@ Window MakeWindow() {
 int SpreadReach2(PixelRows<const BYTE> source, BYTE threshold, const Window& w, int x, int s, int limit,
                  std::array<BYTE, kSectors>& sectorReach) {
   const BYTE* p = source.Pixel(x, s);
-  int least[3][kSectors];
+  // Away from the borders every neighbour lies inside the plane.
+  const bool inside = x >= kRings && x < source.width - kRings && s >= kRings && s < source.height - kRings;
+  // Squares of unbound at least bound nothing.
+  const auto unbound = std::int16_t(std::min(limit, int(kNoBound)));
+  std::int16_t least[3][kSectors];
   for (auto& channel : least)
-    for (int& l : channel) l = limit;
+    for (std::int16_t& l : channel) l = unbound;
   int n = 0;
   for (int ring = 0; ring < kRings; ++ring) {
     for (; n < w.ringEnd[ring]; ++n) {
       const Window::Neighbour& neighbour = w.neighbours[std::size_t(n)];
       const int nx = x + neighbour.dx, ns = s + neighbour.dy;
-      if (nx < 0 || nx >= source.width || ns < 0 || ns >= source.height) continue;
+      if (!inside && (nx < 0 || nx >= source.width || ns < 0 || ns >= source.height)) continue;
       const BYTE* q = source.Pixel(nx, ns);
       if (!Qualifies(q, threshold)) continue;
       for (int c = 0; c < 3; ++c) {
@@ -300,13 +324,14 @@ int SpreadReach2(PixelRows<const BYTE> source, BYTE threshold, const Window& w, 
     }
     bool bounded = true;
     for (const auto& channel : least)
-      for (const int l : channel) bounded &= l < limit;
+      for (const int l : channel) bounded &= l < unbound;
     if (bounded) break;
   }
   int reach2 = 0;
   for (int k = 0; k < kSectors; ++k) {
     int sector2 = 0;
-    for (const auto& channel : least) sector2 = std::max(sector2, channel[k]);
+    for (const auto& channel : least) sector2 = std::max(sector2, int(channel[k]));
+    if (sector2 >= unbound) sector2 = limit;
     reach2 = std::max(reach2, sector2);
     // The least distance whose square holds sector2, if a byte holds it.
     int reach = 0;
@@ -343,16 +368,18 @@ Sources UncoveredSources(PixelRows<const BYTE> source, BYTE threshold, const Spr
   sources.listed = true;
   sources.columns.resize(std::size_t(source.height));
   RunRows(0, source.height, [&](int first, int last, const RowHook&) {
+    std::vector<Source> row;  // gathered here, kept at its size
     for (int s = first; s < last; ++s) {
+      row.clear();
       const BYTE* p = source.Row(s);
-      std::vector<Source>& columns = sources.columns[std::size_t(s)];
       for (int x = 0; x < source.width; ++x, p += 3)
         if (Qualifies(p, threshold) && !Covered(source, threshold, covering, x, s)) {
-          Source listed;
+          Source& listed = row.emplace_back();
           listed.x = x;
           listed.reach2 = SpreadReach2(source, threshold, window, x, s, limit, listed.sectorReach);
-          columns.push_back(listed);
+          listed.rows = std::min(shape.Reach(), int(std::sqrt(double(listed.reach2))));
         }
+      sources.columns[std::size_t(s)].assign(row.begin(), row.end());
     }
   });
   return sources;
@@ -374,10 +401,10 @@ void SpreadBand(PixelRows<const BYTE> source, PixelRows<BYTE> target, BYTE thres
   // everywhere or more, the whole shape.
   const int everywhere = shape.radius * shape.radius;
   // sectors, when given, limits the spread in each sector (Source).
-  auto spread = [&](const BYTE* p, int x, int s, int reach2, const BYTE* sectors, const auto& fade) {
+  // near: the largest |dy| the source reaches.
+  auto spread = [&](const BYTE* p, int x, int s, int reach2, int near, const BYTE* sectors, const auto& fade) {
     const Lanes lanes = MakeLanes(p);
     const bool whole = reach2 >= everywhere;
-    const int near = whole ? reach : std::min(reach, int(std::sqrt(double(reach2))));
     const int dyFirst = std::max(-near, first - s);
     const int dyLast = std::min(near, last - 1 - s);
     for (int dy = dyFirst; dy <= dyLast; ++dy) {
@@ -394,6 +421,7 @@ void SpreadBand(PixelRows<const BYTE> source, PixelRows<BYTE> target, BYTE thres
       // within reach, when not whole.
       auto spreadRun = [&](int first, int count, bool cut, int within) {
         const SpreadOffset* offsets = shape.rows[k].data() + first;
+        const BYTE* weights = shape.weights[k].data() + 3 * first;
         const int qx = x + offsets[0].dx;
         int from = std::max(0, -qx);
         int to = std::min(count, width - qx);
@@ -402,8 +430,9 @@ void SpreadBand(PixelRows<const BYTE> source, PixelRows<BYTE> target, BYTE thres
           to = std::min(to, within - offsets[0].dx + 1);
         }
         if (from < to)
-          SpreadRunPixels(lanes, fade, qRow + 3 * (qx + from), tRow + 3 * (qx + from), offsets + from, to - from,
-                          sources.targetHolds ? double(shape.radius) : 0.0);
+          SpreadRunPixels(lanes, fade, qRow + 3 * (qx + from), tRow + 3 * (qx + from), offsets + from,
+                          weights + 3 * from, to - from,
+                          sources.targetHolds ? shape.radius : 0);
       };
       if (!sectors || shape.sectorRuns.empty()) {
         for (const SpreadRun& run : shape.runs[k]) spreadRun(run.first, run.count, !whole, across);
@@ -411,7 +440,6 @@ void SpreadBand(PixelRows<const BYTE> source, PixelRows<BYTE> target, BYTE thres
       }
       // Neighbouring runs that their sectors do not cut go as one, so that
       // a source reaching far in most directions keeps long runs.
-      const std::vector<SpreadOffset>& row = shape.rows[k];
       int pending = 0, pendingCount = 0;
       for (const SectorRun& run : shape.sectorRuns[k]) {
         const int sectorReach = sectors[run.sector];
@@ -420,9 +448,7 @@ void SpreadBand(PixelRows<const BYTE> source, PixelRows<BYTE> target, BYTE thres
           const int left = std::min(sectorReach * sectorReach, everywhere - 1) - dy * dy;
           within = left < 0 ? -1 : std::min(within, shape.roots[std::size_t(left)]);
         }
-        const int farthest = std::max(std::abs(row[std::size_t(run.first)].dx),
-                                      std::abs(row[std::size_t(run.first + run.count - 1)].dx));
-        if (within >= farthest) {
+        if (within >= run.farthest) {
           if (pendingCount > 0 && pending + pendingCount != run.first) {
             spreadRun(pending, pendingCount, false, 0);
             pendingCount = 0;
@@ -438,15 +464,15 @@ void SpreadBand(PixelRows<const BYTE> source, PixelRows<BYTE> target, BYTE thres
       if (pendingCount > 0) spreadRun(pending, pendingCount, false, 0);
     }
   };
-  auto spreadFrom = [&](const BYTE* p, int x, int s, int reach2, const BYTE* sectors) {
+  auto spreadFrom = [&](const BYTE* p, int x, int s, int reach2, int near, const BYTE* sectors) {
     if (table) {
       const TableFade fade{{table + (std::size_t(p[0]) << 8), table + (std::size_t(p[1]) << 8),
                             table + (std::size_t(p[2]) << 8)}};
-      spread(p, x, s, reach2, sectors, fade);
+      spread(p, x, s, reach2, near, sectors, fade);
     } else {
       const DirectFade fade{qOverR, {double(p[0]) / shape.radius, double(p[1]) / shape.radius,
                                      double(p[2]) / shape.radius}};
-      spread(p, x, s, reach2, sectors, fade);
+      spread(p, x, s, reach2, near, sectors, fade);
     }
   };
   for (int s = lo; s < hi; ++s) {
@@ -454,12 +480,13 @@ void SpreadBand(PixelRows<const BYTE> source, PixelRows<BYTE> target, BYTE thres
     const BYTE* row = source.Row(s);
     if (sources.listed) {
       for (const Source& listed : sources.columns[std::size_t(s)])
-        spreadFrom(row + 3 * listed.x, listed.x, s, listed.reach2, listed.sectorReach.data());
+        if (s + listed.rows >= first && s - listed.rows < last)
+          spreadFrom(row + 3 * listed.x, listed.x, s, listed.reach2, listed.rows, listed.sectorReach.data());
       continue;
     }
     for (int x = 0; x < width; ++x) {
       const BYTE* p = row + 3 * x;
-      if (Qualifies(p, threshold)) spreadFrom(p, x, s, everywhere, nullptr);
+      if (Qualifies(p, threshold)) spreadFrom(p, x, s, everywhere, reach, nullptr);
     }
   }
 }
@@ -507,6 +534,10 @@ SpreadShape MakeShape(int radius, const std::function<bool(int dx, int dy)>& acc
       if (added) shape.classDistances.push_back(d);
       shape.rows[std::size_t(dy + reach)].push_back({dx, d, radius - d, it->second});
     }
+  shape.weights.resize(shape.rows.size());
+  for (std::size_t k = 0; k < shape.rows.size(); ++k)
+    for (const SpreadOffset& o : shape.rows[k])
+      shape.weights[k].insert(shape.weights[k].end(), 3, BYTE(std::min(255, int(o.remaining) + 1)));
   shape.runs.resize(shape.rows.size());
   for (std::size_t k = 0; k < shape.rows.size(); ++k) {
     const std::vector<SpreadOffset>& row = shape.rows[k];
@@ -533,10 +564,13 @@ SpreadShape DiscShape(int radius) {
       for (int i = run.first; i < run.first + run.count; ++i) {
         const int sector = SectorOf(shape.rows[k][std::size_t(i)].dx, dy);
         std::vector<SectorRun>& cut = shape.sectorRuns[k];
-        if (i > run.first && cut.back().sector == sector)
+        const int far = std::abs(shape.rows[k][std::size_t(i)].dx);
+        if (i > run.first && cut.back().sector == sector) {
           ++cut.back().count;
-        else
-          cut.push_back({i, 1, sector});
+          cut.back().farthest = std::max(cut.back().farthest, far);
+        } else {
+          cut.push_back({i, 1, sector, far});
+        }
       }
   }
   return shape;
@@ -583,7 +617,7 @@ void SpreadLight(PixelRows<const BYTE> source, PixelRows<BYTE> target, BYTE thre
   // rows go to the runner in runs of a few short bands per thread, so that
   // the steps keep coming while a long spread runs. One thread makes each
   // row's step as it comes to the row, and takes the rows at once.
-  constexpr int kBandRows = 16;
+  constexpr int kBandRows = 32;
   const int threads = RowThreads();
   const int run = threads > 1 ? 4 * threads * kBandRows : source.height;
   const RowBand band = [&](int first, int last, const RowHook& beforeRow) {

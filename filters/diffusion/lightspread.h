@@ -49,6 +49,7 @@ struct SectorRun {
   int first = 0;
   int count = 0;
   int sector = 0;
+  int farthest = 0;  // the largest |dx| of the run
 };
 
 // The offsets a source reaches: all with dx^2 + dy^2 < radius^2 that the
@@ -60,6 +61,9 @@ struct SpreadShape {
   std::vector<std::vector<SpreadOffset>> rows;
   std::vector<std::vector<SpreadRun>> runs;
   std::vector<double> classDistances;  // d of each distance class
+  // Per row, three equal bytes per offset: the least integer above
+  // radius - d, at most 255.
+  std::vector<std::vector<BYTE>> weights;
   bool wholeDisc = false;              // every offset of the disc (the cloud)
   std::vector<std::vector<SectorRun>> sectorRuns;  // the disc's runs cut at the sectors' borders
   std::vector<int> roots;                          // the disc's: floor(sqrt(v)) for v below radius^2

@@ -411,22 +411,89 @@ TEST(LightDiffusion, CloudOverPlateausGivesThePlainRulesBytes) {
 // A lone source over a flat picture, as far out as its light still lifts a
 // byte by one: gaps between the source's bytes and the picture's from 1 to
 // 120, where the last lifted byte lies at every distance of the radius,
-// and the source at each column of a 16-pixel block.
+// and the source at each column of a 16-pixel block; the current plane
+// either the picture or the picture a little brighter (what the target
+// holds above the source decides how far the light lifts it).
 TEST(LightDiffusion, ALoneSourceLiftsTheFarBytesThePlainRulesLift) {
   for (const Method& m : std::vector<Method>{{"cloud 7", 7, {}}, {"cloud 30", 30, {}}, {"cloud 61", 61, {}},
                                              {"line 30", 30, {0.4}}, {"snow 30", 30, {0.2, 1.1, -0.9}}})
-    for (const int gap : {1, 2, 3, 5, 8, 13, 40, 120}) {
-      const int width = 2 * m.radius + 20, height = 2 * m.radius + 1;
-      for (int cx = m.radius; cx < m.radius + 16; cx += 5) {
-        SCOPED_TRACE(m.what + ", gap " + std::to_string(gap) + ", source at column " + std::to_string(cx));
-        const Rgb flat{100, 60, 130}, bright{100 + gap, 60 + gap / 2, 130 + gap};
-        auto picture = [&](int x, int r) { return x == cx && r == m.radius ? bright : flat; };
-        FilterImage fast(width, height, picture), plain(width, height, picture);
-        // Only the source qualifies: its third channel alone reaches the threshold.
-        Apply(fast.image, m, BYTE(130 + gap));
-        Reference(plain.image, m.radius, BYTE(130 + gap), m.angles.empty() ? Disc() : Lines(m.angles));
-        ASSERT_EQ(PlaneBytes(fast.image, fast.image.pixels), PlaneBytes(plain.image, plain.image.pixels));
+    for (const int gap : {1, 2, 3, 5, 8, 13, 40, 120})
+      for (const int held : {0, 2}) {
+        const int width = 2 * m.radius + 20, height = 2 * m.radius + 1;
+        for (int cx = m.radius; cx < m.radius + 16; cx += 5) {
+          SCOPED_TRACE(m.what + ", gap " + std::to_string(gap) + ", held " + std::to_string(held) +
+                       ", source at column " + std::to_string(cx));
+          const Rgb flat{100, 60, 130}, bright{100 + gap, 60 + gap / 2, 130 + gap};
+          auto picture = [&](int x, int r) { return x == cx && r == m.radius ? bright : flat; };
+          FilterImage fast(width, height, picture), plain(width, height, picture);
+          for (CPmImage* image : {&fast.image, &plain.image})
+            for (int r = 0; r < height; ++r) {
+              BYTE* row = image->View(image->pixels).Row(r);
+              for (int i = 0; i < 3 * width; ++i) row[i] = BYTE(std::min(255, row[i] + held));
+            }
+          // Only the source qualifies: its third channel alone reaches the threshold.
+          Apply(fast.image, m, BYTE(130 + gap));
+          Reference(plain.image, m.radius, BYTE(130 + gap), m.angles.empty() ? Disc() : Lines(m.angles));
+          ASSERT_EQ(PlaneBytes(fast.image, fast.image.pixels), PlaneBytes(plain.image, plain.image.pixels));
+        }
       }
+}
+
+// Grain over a slope, as in a photo: most bright pixels have a brighter
+// neighbour somewhere within a few pixels but not on every side, so each
+// spreads in some directions far and in others not at all.
+FilterImage GrainySlope(int width, int height, unsigned seed) {
+  std::mt19937 rng(seed);
+  std::vector<int> grain;
+  for (int k = 0; k < width * height; ++k) grain.push_back(int(rng() % 17) - 8);
+  return FilterImage(width, height, [=](int x, int r) -> Rgb {
+    const int g = grain[std::size_t(r * width + x)];
+    const int v = 60 + 2 * x + r + g;
+    return {std::clamp(v, 0, 255), std::clamp(v - 30, 0, 255), std::clamp(v / 2 + 40 + g, 0, 255)};
+  });
+}
+
+TEST(LightDiffusion, CloudOverGrainGivesThePlainRulesBytes) {
+  unsigned seed = 120;
+  for (const int radius : {9, 40})
+    for (const BYTE threshold : {BYTE(150), BYTE(200)}) {
+      SCOPED_TRACE("radius " + std::to_string(radius) + ", threshold " + std::to_string(threshold));
+      FilterImage fast = GrainySlope(96, 64, ++seed);
+      FilterImage plain = GrainySlope(96, 64, seed);
+      fast.image.ApplyDiffusionCloud(radius, threshold);
+      Reference(plain.image, radius, threshold, Disc());
+      ASSERT_EQ(PlaneBytes(fast.image, fast.image.pixels), PlaneBytes(plain.image, plain.image.pixels));
+    }
+}
+
+// Radii past what the dialog offers, where the bounds and weights the
+// spread works with no longer fit their narrow forms: a cluster of bright
+// pixels of different values and a few lone ones, and a strip as long as
+// the radius with bright pixels at its left end, whose light reaches the
+// far end.
+TEST(LightDiffusion, RadiiBeyondTheDialogsGiveThePlainRulesBytes) {
+  struct Picture {
+    int width, height;
+    std::function<Rgb(int, int)> colour;
+  };
+  const std::vector<Picture> pictures = {
+      {48, 32,
+       [](int x, int r) -> Rgb {
+         if (x >= 20 && x < 25 && r >= 10 && r < 15) return {200 + 7 * ((x * 3 + r) % 8), 150 + 11 * (x % 5), 220};
+         if ((x == 3 && r == 2) || (x == 44 && r == 27) || (x == 30 && r == 5)) return {240, 90, 250};
+         return {40 + x, 30 + r, 60};
+       }},
+      {300, 4, [](int x, int r) -> Rgb { return x < 2 && r < 2 ? Rgb{255, 250, 245} : Rgb{55, 50, 45}; }},
+  };
+  for (const Method& m :
+       std::vector<Method>{{"cloud 200", 200, {}}, {"cloud 300", 300, {}}, {"snow 300", 300, {0.2, 1.1, -0.9}}})
+    for (const Picture& picture : pictures) {
+      SCOPED_TRACE(m.what + ", " + std::to_string(picture.width) + " x " + std::to_string(picture.height));
+      FilterImage fast(picture.width, picture.height, picture.colour);
+      FilterImage plain(picture.width, picture.height, picture.colour);
+      Apply(fast.image, m, 200);
+      Reference(plain.image, m.radius, 200, m.angles.empty() ? Disc() : Lines(m.angles));
+      ASSERT_EQ(PlaneBytes(fast.image, fast.image.pixels), PlaneBytes(plain.image, plain.image.pixels));
     }
 }
 
