@@ -33,6 +33,13 @@ std::string AskSaveName(const char* filter) {
   return dialog.DoModal() == IDOK ? dialog.GetPathName() : std::string();
 }
 
+// A file command that failed says why: a lack of memory first, then the
+// command's own message.
+void ReportFileFailure(bool outOfMemory, int failedMessage) {
+  if (outOfMemory) AfxMessageBox(LoadResString(IDS_OUT_OF_MEMORY), MB_ICONEXCLAMATION);
+  AfxMessageBox(failedMessage);
+}
+
 std::string FileNameOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -110,10 +117,8 @@ void CLumivaneDoc::OpenImageFile(const std::string& path) {
       RefitView();
     }
   }
-  // The messages come with the main window usable again. A picture larger
-  // than the memory says so before the open fails.
-  if (outOfMemory) AfxMessageBox(LoadResString(IDS_OUT_OF_MEMORY), MB_ICONEXCLAMATION);
-  if (!loaded) AfxMessageBox(IDS_OPEN_FAILED);
+  // The messages come with the main window usable again.
+  if (!loaded) ReportFileFailure(outOfMemory, IDS_OPEN_FAILED);
   failure.Report();
 }
 
@@ -122,12 +127,17 @@ void CLumivaneDoc::OnFileSaveImageAs() {
 }
 
 // The imaging module writes beside the target and replaces it only once the
-// new file is complete, so a failed save leaves an existing file as it was.
+// new file is complete, so a failed save leaves an existing file as it was,
+// and the picture, its history and snapshots as they were.
 void CLumivaneDoc::SaveImageFile(const std::string& path) {
   if (!image) return;
   CBusyScope busy;
   const int type = SaveTypeFromFileName(path);
-  if (type < 0 || !image->SaveFile(path.c_str(), type)) AfxMessageBox(IDS_SAVE_FAILED);
+  if (type < 0) {
+    AfxMessageBox(IDS_SAVE_FAILED);
+  } else if (!image->SaveFile(path.c_str(), type)) {
+    ReportFileFailure(errno == ENOMEM, IDS_SAVE_FAILED);
+  }
   RedrawView();
 }
 
@@ -167,7 +177,7 @@ void CLumivaneDoc::OnFileSaveMask() {
 void CLumivaneDoc::SaveMaskFile(const std::string& path) {
   if (!image) return;
   CBusyScope busy;
-  if (!image->SaveMaskFile(path.c_str(), kSaveTypeBmp)) AfxMessageBox(IDS_SAVE_FAILED);
+  if (!image->SaveMaskFile(path.c_str(), kSaveTypeBmp)) ReportFileFailure(errno == ENOMEM, IDS_SAVE_FAILED);
   if (g_pView) g_pView->Invalidate();
 }
 

@@ -235,26 +235,44 @@ BOOL CPmImage::SaveMaskFile(LPCTSTR path, int type) {
 }
 
 BOOL CPmImage::SavePlane(const BYTE* plane, LPCTSTR path, int type, const std::string& statusText) {
-  StartProgress(statusText, height);
-
-  ReleaseDib();
+  // Set last, after the release below: the caller tells a save that ran out
+  // of memory from one that failed otherwise.
+  bool outOfMemory = false;
+  BOOL saved = FALSE;
+  ScopeExit report([&] {
+    if (!saved) errno = outOfMemory ? ENOMEM : EIO;
+  });
   BYTE* packed = nullptr;
   ScopeExit release([&] {
     if (packed) GlobalUnlock(dibHandle);
     ReleaseDib();
   });
-  if (auto createImage = ImagingEntry<PFN_IK5CreateImage>("IK5CreateImage"))
-    dibHandle = createImage(width, height, 24, 255, 255, 255, 0, "", "", "");
-  if (!dibHandle) return FALSE;
-  packed = static_cast<BYTE*>(GlobalLock(dibHandle));
-  // The rows are written into the block: it must hold them all.
-  if (!packed || !plane || GlobalSize(dibHandle) < PackedSize(24, width, height)) return FALSE;
+  try {
+    StartProgress(statusText, height);
+    ReleaseDib();
+    errno = 0;
+    if (auto createImage = ImagingEntry<PFN_IK5CreateImage>("IK5CreateImage"))
+      dibHandle = createImage(width, height, 24, 255, 255, 255, 0, "", "", "");
+    if (!dibHandle) {
+      outOfMemory = errno == ENOMEM;
+      return FALSE;
+    }
+    packed = static_cast<BYTE*>(GlobalLock(dibHandle));
+    // The rows are written into the block: it must hold them all.
+    if (!packed || !plane || GlobalSize(dibHandle) < PackedSize(24, width, height)) return FALSE;
 
-  SaveArguments arguments;
-  if (!AskSaveArguments(type, arguments)) return FALSE;
+    SaveArguments arguments;
+    if (!AskSaveArguments(type, arguments)) return FALSE;
 
-  CopyRowsStepping(packed + kHeaderSize, plane, std::size_t(Stride()), height);
-  GlobalUnlock(dibHandle);
-  packed = nullptr;
-  return CallSaveFunction(type, path, dibHandle, arguments) != 0 ? TRUE : FALSE;
+    CopyRowsStepping(packed + kHeaderSize, plane, std::size_t(Stride()), height);
+    GlobalUnlock(dibHandle);
+    packed = nullptr;
+    errno = 0;
+    saved = CallSaveFunction(type, path, dibHandle, arguments) != 0 ? TRUE : FALSE;
+    outOfMemory = !saved && errno == ENOMEM;
+    return saved;
+  } catch (const std::bad_alloc&) {
+    outOfMemory = true;
+    return FALSE;
+  }
 }

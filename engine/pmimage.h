@@ -116,6 +116,8 @@ class CPmImage {
   // picture did not fit in the memory, whether the module or the plane
   // found none.
   BOOL LoadFile(LPCTSTR path);
+  // FALSE when the file was not written (an existing one stays as it was);
+  // errno is then ENOMEM when memory for the work ran out.
   BOOL SaveFile(LPCTSTR path, int type);
   BOOL SaveMaskFile(LPCTSTR path, int type);
 

@@ -9,6 +9,8 @@
 IK5_EXPORT HGLOBAL IK5CreateImage(int width, int height, int bits, int, int, int, int, const char*, const char*,
                                   const char*) {
   if (bits != 24) return nullptr;
-  ik5::PackedImage image;
-  return ik5::NewPackedImage(width, height, 24, &image) ? image.handle : nullptr;
+  return ik5::Guarded<HGLOBAL>(nullptr, [&]() -> HGLOBAL {
+    ik5::PackedImage image;
+    return ik5::NewPackedImage(width, height, 24, &image) ? image.handle : nullptr;
+  });
 }

@@ -12,14 +12,19 @@ namespace {
 using ik5::PackedImage;
 
 // Writes a 24-bit packed image through writer into a temporary file that
-// replaces path only when everything succeeded.
+// replaces path only when everything succeeded. On failure errno is ENOMEM
+// when memory ran out, so that the caller can say so.
 template <typename Writer>
 int SaveFile(const char* path, HGLOBAL handle, Writer writer) {
-  PackedImage image;
-  if (!ik5::ViewPackedImage24(handle, &image)) return 0;
-  ik5::SafeOutput output;
-  if (!output.Open(path) || !writer(image, output) || !output.Commit()) return 0;
-  return 1;
+  errno = 0;
+  const int saved = ik5::Guarded(0, [&] {
+    PackedImage image;
+    if (!ik5::ViewPackedImage24(handle, &image)) return 0;
+    ik5::SafeOutput output;
+    return output.Open(path) && writer(image, output) && output.Commit() ? 1 : 0;
+  });
+  errno = saved ? 0 : (errno == ENOMEM ? ENOMEM : EIO);
+  return saved;
 }
 
 // The format is taken from the file's first bytes, whatever its name says.
@@ -50,7 +55,7 @@ HGLOBAL LoadAnyFile(const char* path) {
 // rather than call the file unreadable.
 IK5_EXPORT HGLOBAL IK5FileLoad(const char* path, int, int, const char*, const char*, const char*) {
   errno = 0;
-  HGLOBAL image = LoadAnyFile(path);
+  HGLOBAL image = ik5::Guarded<HGLOBAL>(nullptr, [&] { return LoadAnyFile(path); });
   errno = image ? 0 : (errno == ENOMEM ? ENOMEM : EINVAL);
   return image;
 }

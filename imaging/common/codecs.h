@@ -28,8 +28,9 @@ HGLOBAL LoadTiff(int fd, const char* name, long long fileSize);
 // bytes in two bits.
 constexpr unsigned long long kMaxDeflateExpansion = 1032;
 
-// Writers of a 24-bit packed image; false on any failure. The TIFF writer
-// takes a file descriptor it does not close.
+// Writers of a 24-bit packed image; false on any failure, except that the
+// plain PNG writer throws std::bad_alloc when its threads find no memory.
+// The TIFF writer takes a file descriptor it does not close.
 bool SaveBmp(const PackedImage& image, std::FILE* file);
 bool SaveJpeg(const PackedImage& image, std::FILE* file, bool progressive, int quality);
 // Plain PNG files are filtered and deflated on every core, in bands that

@@ -9,7 +9,6 @@
 #include <exception>
 #include <memory>
 #include <mutex>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -169,6 +168,21 @@ std::atomic<bool> g_running{false};
 std::unique_ptr<Pool> g_pool;  // touched only by the thread holding g_running
 pid_t g_poolProcess = 0;        // the process whose threads g_pool holds
 
+// A child made by fork has none of its parent's threads: the parent's pool
+// is not this process's to stop or join (its threads and locks exist only
+// there), so a process that did not start it lets it go without a word,
+// both when it starts a pool of its own and when it ends.
+void ForgetPoolOfParent() {
+  if (g_pool && g_poolProcess != ::getpid()) static_cast<void>(g_pool.release());
+}
+
+// At exit (the program's, or the unloading of a module that holds a copy of
+// the runner) g_pool's destructor stops and joins its threads: a parent's
+// pool is forgotten first.
+struct PoolAtExit {
+  ~PoolAtExit() { ForgetPoolOfParent(); }
+} g_poolAtExit;  // defined after g_pool, so destroyed before it
+
 int ResolvedThreads() {
   const int wanted = g_threads.load();
   if (wanted > 0) return wanted;
@@ -182,16 +196,15 @@ bool AcquirePool(int threads) {
   if (!g_running.compare_exchange_strong(expected, true)) return false;
   // The pool grows to the largest count asked for and is never shrunk:
   // a smaller count leaves the extra threads asleep.
-  // A child made by fork has none of its parent's threads: the parent's
-  // pool is left as it is (its threads and locks are not this process's to
-  // touch) and the child starts a pool of its own.
-  if (g_pool && g_poolProcess != ::getpid()) static_cast<void>(g_pool.release());
+  ForgetPoolOfParent();
   if (!g_pool || g_pool->Size() < threads) {
     g_pool.reset();
     try {
       g_pool = std::make_unique<Pool>(threads);
       g_poolProcess = ::getpid();
-    } catch (const std::system_error&) {
+    } catch (...) {
+      // No threads or no memory for them: the run computes its rows on
+      // the calling thread, and a later run may try again.
       g_running = false;
       return false;
     }

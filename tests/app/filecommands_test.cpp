@@ -14,6 +14,7 @@
 #include "res/resource.h"
 #include "res/strings.h"
 #include "tests/app/doc_fixture.h"
+#include "tests/filters/failing_new.h"
 #include "tests/support/peak_memory.h"
 #include "tests/ui/dialog_driver.h"
 
@@ -140,6 +141,38 @@ TEST_F(FileCommandsTest, APictureLargerThanTheMemoryFailsWithTheMemoryMessage) {
   EXPECT_EQ(CurrentPlane(*doc->image), plane);
   EXPECT_EQ(History(), history);
   EXPECT_TRUE(FrameIsIdle());
+}
+
+// A save that runs out of memory says so before it says that the save
+// failed, and keeps the picture, its history and snapshots, and the file it
+// would have replaced: here the PNG writer finds no memory for the deflated
+// rows of its bands, in its threads.
+TEST_F(FileCommandsTest, ASaveThatRunsOutOfMemorySaysSoAndKeepsEverything) {
+  OpenPicture(300, 200, 1);
+  const std::vector<BYTE> plane = CurrentPlane(*doc->image);
+  const std::vector<std::string> history = History();
+  const std::vector<unsigned char> old = {1, 2, 3};
+  const std::string kept = sandbox.Write("kept.png", old);
+  const std::vector<std::string> names = FolderNames(sandbox.path());
+  Prompts prompts;
+  messages.messages.clear();
+  {
+    FailingArrayNew failing(std::size_t(16) << 10);
+    doc->SaveImageFile(kept);
+  }
+  EXPECT_EQ(prompts.asked, std::vector<std::string>{"png"});
+  EXPECT_EQ(messages.messages, (std::vector<std::string>{"メモリが不足しています。", kSaveFailed}));
+  EXPECT_EQ(TempDir::Read(kept), old);
+  EXPECT_EQ(FolderNames(sandbox.path()), names);
+  EXPECT_EQ(CurrentPlane(*doc->image), plane);
+  EXPECT_EQ(History(), history);
+  EXPECT_TRUE(SnapshotExists(0));
+  EXPECT_TRUE(FrameIsIdle());
+  // With the memory back, the same save goes through.
+  messages.messages.clear();
+  doc->SaveImageFile(kept);
+  EXPECT_TRUE(messages.messages.empty());
+  EXPECT_NE(TempDir::Read(kept), old);
 }
 
 // The file is read from the folder the dialog named, never from the

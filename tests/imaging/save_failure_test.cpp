@@ -6,10 +6,14 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 
 #include "tests/imaging/imaging_support.h"
+#include "tests/support/peak_memory.h"
+#include "tests/support/photo.h"
 
 namespace fs = std::filesystem;
 
@@ -100,6 +104,71 @@ TEST_F(SaveFailureTest, FullDiskLeavesTheFileAsItWas) {
     EXPECT_EQ(result, 0);
     ExpectUntouched(target);
   }
+}
+
+// Memory runs out while a 12-megapixel photo is written, at a range of
+// limits from none to some to spare: each save either writes its file
+// whole or returns 0 with errno ENOMEM and leaves the old file as it was.
+// Nothing is thrown out of a module, and the process lives on. Each save
+// runs in a child whose address space is limited to so much more than it
+// holds.
+TEST_F(SaveFailureTest, RunningOutOfMemoryFailsTheSaveAndKeepsTheFile) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's allocator ends the process where memory runs out";
+#endif
+  const auto saveUnderLimits = [&] {
+    const int w = 4000, h = 3000;
+    auto create = ImagingEntry<PFN_IK5CreateImage>("IK5CreateImage");
+    ASSERT_NE(create, nullptr);
+    Packed image(create(w, h, 24, 255, 255, 255, 0, "", "", ""));
+    ASSERT_TRUE(image);
+    PaintPhoto(w, h, [&](int x, int y, int b, int g, int r) { image.SetPixel(x, y, {r, g, b}); });
+    enum Outcome { kSaved = 1, kOutOfMemory = 2, kOtherFailure = 3, kThrew = 4, kNoLimit = 5 };
+    const std::size_t mib = std::size_t(1) << 20;
+    int failures = 0;
+    for (const Saver& saver : AllSavers()) {
+      for (const std::size_t spare : {std::size_t(0), 32 * mib, 128 * mib}) {
+        SCOPED_TRACE(std::string(saver.name) + ", MiB to spare: " + std::to_string(spare / mib));
+        const std::string target = Prepare(saver.name, fs::perms::all, saver.extension, fs::perms::all);
+        const int outcome = RunInChild([&] {
+          const rlimit limit{ProcessAddressSpace() + spare, RLIM_INFINITY};
+          if (::setrlimit(RLIMIT_AS, &limit) != 0) return int(kNoLimit);
+          try {
+            errno = 0;
+            if (saver.save(target, image.get()) == 1) return int(kSaved);
+            return int(errno == ENOMEM ? kOutOfMemory : kOtherFailure);
+          } catch (...) {
+            return int(kThrew);
+          }
+        });
+        if (outcome == kSaved) {
+          EXPECT_EQ(Listing(fs::path(target).parent_path()),
+                    std::vector<std::string>{fs::path(target).filename().string()});
+          Packed saved = LoadImage(target);
+          ASSERT_TRUE(saved);
+          EXPECT_EQ(saved.width(), w);
+          EXPECT_EQ(saved.height(), h);
+        } else {
+          EXPECT_EQ(outcome, kOutOfMemory);
+          ExpectUntouched(target);
+          ++failures;
+        }
+        fs::remove_all(fs::path(target).parent_path());
+      }
+    }
+    // The limits reach the writers: some saves ran out.
+    EXPECT_GT(failures, 0);
+  };
+  // The limits count from the address space the process holds, and memory
+  // that earlier tests freed is held too: the saves could run in that. So
+  // the work is done in a fresh start of this program.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        saveUnderLimits();
+        std::exit(HasFailure() ? 1 : 0);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 TEST_F(SaveFailureTest, MissingFolderOrFolderAsTargetFails) {

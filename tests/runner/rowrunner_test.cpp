@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -199,30 +200,49 @@ TEST(RowThreads, ZeroSelectsTheHardwaresConcurrency) {
 #if !defined(__SANITIZE_THREAD__) && !defined(__SANITIZE_ADDRESS__)
 // A process forked after the pool has started (a saver run in a child with
 // lower limits, say) has none of the pool's threads: its runs must still
-// compute every row instead of waiting for workers that do not exist.
-TEST(RowThreads, AForkedChildRunsOnThreadsOfItsOwn) {
+// compute every row instead of waiting for workers that do not exist, and
+// it must end cleanly however it ends, its static destructors included
+// (exit, or a return from main), whether it ran rows or not.
+TEST(RowThreads, AForkedChildRunsOnThreadsOfItsOwnAndEndsCleanly) {
+  struct Case {
+    const char* name;
+    bool runsRows;
+    bool quickExit;  // _exit, which skips the static destructors
+  };
+  const Case cases[] = {
+      {"runs rows, _exit", true, true},
+      {"runs rows, exit", true, false},
+      {"runs nothing, exit", false, false},
+  };
   SetRowThreads(4);
-  std::vector<int> before(64);
-  RunRows(0, 64, [&](int first, int last, const RowHook&) {
-    for (int r = first; r < last; ++r) before[std::size_t(r)] = r;
-  });
-  std::fflush(nullptr);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::alarm(20);  // a child that waits for the parent's workers dies here
-    std::vector<std::atomic<int>> rows(64);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<int> before(64);
     RunRows(0, 64, [&](int first, int last, const RowHook&) {
-      for (int r = first; r < last; ++r) ++rows[std::size_t(r)];
+      for (int r = first; r < last; ++r) before[std::size_t(r)] = r;
     });
-    for (const auto& row : rows)
-      if (row != 1) ::_exit(1);
-    ::_exit(0);
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::alarm(20);  // a child that waits for the parent's workers dies here
+      int code = 0;
+      if (c.runsRows) {
+        std::vector<std::atomic<int>> rows(64);
+        RunRows(0, 64, [&](int first, int last, const RowHook&) {
+          for (int r = first; r < last; ++r) ++rows[std::size_t(r)];
+        });
+        for (const auto& row : rows)
+          if (row != 1) code = 1;
+      }
+      if (c.quickExit) ::_exit(code);
+      std::exit(code);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
   }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
   SetRowThreads(0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
 #endif
 
