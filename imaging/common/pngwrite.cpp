@@ -82,10 +82,30 @@ std::uint64_t TryFilter(const BYTE* row, const BYTE* prior, std::size_t bytes, B
   return sum;
 }
 
+// The filters libpng tries on a picture: all five, except that a picture
+// of one row leaves out those that look at the row above, and a picture of
+// one column those that look at the pixel to the left (each of them would
+// only ever give what None, Sub or Up gives, bar Average).
+struct FilterChoice {
+  bool up = true;    // Up
+  bool left = true;  // Sub
+  bool average = true;
+  bool paeth = true;
+};
+
+FilterChoice FiltersFor(const PackedImage& image) {
+  FilterChoice choice;
+  if (image.height == 1) choice.up = choice.average = choice.paeth = false;
+  if (image.width == 1) choice.left = choice.average = choice.paeth = false;
+  return choice;
+}
+
 // Filters one row (3 bytes a pixel) into out: the filter type byte, then
-// the filtered bytes. Of the five filters the one whose bytes, read as
-// signed, sum to the least wins; a tie goes to the earlier filter.
-void FilterRow(const BYTE* row, const BYTE* prior, std::size_t bytes, BYTE* out, std::vector<BYTE>& trial) {
+// the filtered bytes. Of the filters chosen (None always) the one whose
+// bytes, read as signed, sum to the least wins; a tie goes to the earlier
+// filter.
+void FilterRow(const BYTE* row, const BYTE* prior, std::size_t bytes, const FilterChoice& choice, BYTE* out,
+               std::vector<BYTE>& trial) {
   trial.resize(bytes);
   out[0] = kNone;
   std::memcpy(out + 1, row, bytes);
@@ -99,10 +119,11 @@ void FilterRow(const BYTE* row, const BYTE* prior, std::size_t bytes, BYTE* out,
       std::memcpy(out + 1, trial.data(), bytes);
     }
   };
-  consider(kSub, [](int left, int, int) { return left; });
-  consider(kUp, [](int, int up, int) { return up; });
-  consider(kAverage, [](int left, int up, int) { return (left + up) >> 1; });
-  consider(kPaeth, [](int left, int up, int upLeft) { return int(PaethPredictor(left, up, upLeft)); });
+  if (choice.left) consider(kSub, [](int left, int, int) { return left; });
+  if (choice.up) consider(kUp, [](int, int up, int) { return up; });
+  if (choice.average) consider(kAverage, [](int left, int up, int) { return (left + up) >> 1; });
+  if (choice.paeth)
+    consider(kPaeth, [](int left, int up, int upLeft) { return int(PaethPredictor(left, up, upLeft)); });
 }
 
 // The filtered rows first..last-1 (1 + 3 × width bytes each) into out,
@@ -111,10 +132,11 @@ void FilterRows(const PackedImage& image, int first, int last, std::vector<BYTE>
   const std::size_t bytes = std::size_t(image.width) * 3;
   out.resize(std::size_t(last - first) * (bytes + 1));
   std::vector<BYTE> prior(bytes), row(bytes), trial;
+  const FilterChoice choice = FiltersFor(image);
   RgbRow(image, first - 1, prior.data());
   for (int y = first; y < last; ++y) {
     RgbRow(image, y, row.data());
-    FilterRow(row.data(), prior.data(), bytes, out.data() + std::size_t(y - first) * (bytes + 1), trial);
+    FilterRow(row.data(), prior.data(), bytes, choice, out.data() + std::size_t(y - first) * (bytes + 1), trial);
     std::swap(row, prior);
   }
 }
@@ -157,8 +179,11 @@ bool DeflateBand(const PackedImage& image, int first, int last, BandScratch& scr
   band.adler = adler32(1, filtered.data(), uInt(filtered.size()));
 
   z_stream z{};
-  // The settings libpng writes with by default.
-  if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -15, 8, Z_FILTERED) != Z_OK) return false;
+  // The settings libpng writes with by default. A lack of memory is thrown,
+  // so that it reaches the caller's thread from the thread of the band.
+  const int init = deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -15, 8, Z_FILTERED);
+  if (init == Z_MEM_ERROR) throw std::bad_alloc();
+  if (init != Z_OK) return false;
   bool ok = true;
   if (first > 0) {
     const std::size_t take = std::min(before.size(), kWindow);
@@ -171,7 +196,7 @@ bool DeflateBand(const PackedImage& image, int first, int last, BandScratch& scr
     band.deflated.reset(new (std::nothrow) BYTE[room]);
     if (!band.deflated) {
       deflateEnd(&z);
-      return false;
+      throw std::bad_alloc();
     }
     z.next_in = filtered.data();
     z.avail_in = uInt(filtered.size());

@@ -4,9 +4,13 @@
 // the number of threads, and the file is no more than 5 % larger than
 // libpng's own.
 #include <png.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -53,10 +57,10 @@ std::vector<BYTE> CheckedImageData(const std::vector<BYTE>& file) {
 
 // Inflates the stream whole: it must end, checksum included, exactly at the
 // end of the data and give the expected number of filtered bytes.
-void ExpectOneZlibStream(const std::vector<BYTE>& stream, std::size_t filteredBytes) {
+std::vector<BYTE> InflatedOneStream(const std::vector<BYTE>& stream, std::size_t filteredBytes) {
   std::vector<BYTE> out(filteredBytes + 1);
   z_stream z{};
-  ASSERT_EQ(inflateInit(&z), Z_OK);
+  EXPECT_EQ(inflateInit(&z), Z_OK);
   z.next_in = const_cast<BYTE*>(stream.data());
   z.avail_in = uInt(stream.size());
   z.next_out = out.data();
@@ -65,6 +69,8 @@ void ExpectOneZlibStream(const std::vector<BYTE>& stream, std::size_t filteredBy
   EXPECT_EQ(z.avail_in, 0u);
   EXPECT_EQ(z.total_out, filteredBytes);
   inflateEnd(&z);
+  out.resize(std::min<std::size_t>(z.total_out, filteredBytes));
+  return out;
 }
 
 // The pixels as libpng's simplified reader gives them, which fails on any
@@ -121,9 +127,30 @@ TEST_F(PngSaveTest, EverySizeIsAValidPngWithTheSavedPixels) {
     const std::string path = dir.File("plain.png");
     ASSERT_EQ(SavePng(path, image.get(), 0), 1);
     const std::vector<BYTE> file = ReadBytes(path);
-    ExpectOneZlibStream(CheckedImageData(file), std::size_t(c.height) * (std::size_t(c.width) * 3 + 1));
+    InflatedOneStream(CheckedImageData(file), std::size_t(c.height) * (std::size_t(c.width) * 3 + 1));
     EXPECT_TRUE(ReadWithLibpng(path, c.width, c.height) == pixels);
     ExpectPicture(LoadImage(path), 24, c.width, c.height, pixels);
+  }
+}
+
+// Each row is filtered as libpng filters it, one-row and one-column
+// pictures included, where libpng leaves out the filters that would look
+// at a row above or a pixel to the left that is not there.
+TEST_F(PngSaveTest, RowsAreFilteredAsLibpngFiltersThem) {
+  const struct {
+    int width, height;
+    bool noise;
+  } cases[] = {{1, 1, true}, {1, 40, true}, {40, 1, true}, {1, 300, false}, {300, 1, false}, {37, 23, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    const Pixels pixels = c.noise ? NoisePixels(c.width, c.height, 9) : PhotoPixels(c.width, c.height);
+    const Packed image = MakeImage(c.width, c.height, pixels);
+    const std::size_t filteredBytes = std::size_t(c.height) * (std::size_t(c.width) * 3 + 1);
+    const std::vector<BYTE> ours =
+        InflatedOneStream(CheckedImageData(SaveDirect(image, dir.File("ours.png"))), filteredBytes);
+    const std::vector<BYTE> libpngs =
+        InflatedOneStream(CheckedImageData(SaveDirect(image, dir.File("libpng.png"), true)), filteredBytes);
+    EXPECT_TRUE(ours == libpngs);
   }
 }
 
@@ -143,5 +170,27 @@ TEST_F(PngSaveTest, TheFileIsWithinFivePercentOfLibpngsOwn) {
   const std::size_t libpngs = SaveDirect(image, dir.File("libpng.png"), true).size();
   EXPECT_LE(double(ours), 1.05 * double(libpngs)) << ours << " against " << libpngs;
 }
+
+// Not under the sanitizers: their runtimes' own locks, held by a thread at
+// the moment of the fork, can stop a child from ending cleanly at all.
+#if !defined(__SANITIZE_THREAD__) && !defined(__SANITIZE_ADDRESS__)
+// A save has started the module's row threads; a process forked after it
+// has none of them, and ends cleanly with exit, which runs the module's
+// static destructors.
+TEST_F(PngSaveTest, AChildForkedAfterASaveEndsCleanly) {
+  const Packed image = MakeImage(64, 64, PhotoPixels(64, 64));
+  ASSERT_EQ(SavePng(dir.File("a.png"), image.get(), 0), 1);
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::alarm(20);  // a child that waits for the parent's threads dies here
+    std::exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
+#endif
 
 }  // namespace
