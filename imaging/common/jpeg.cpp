@@ -72,14 +72,12 @@ struct ReadState {
   JSAMPLE* cmykRow;
 };
 
-// One CMYK pixel to blue, green, red. Files with an Adobe marker store the
-// four inks inverted (0 is full ink).
-void CmykToBgr(const JSAMPLE* cmyk, bool inverted, BYTE* bgr) {
-  unsigned k = inverted ? cmyk[3] : 255u - cmyk[3];
-  for (int c = 0; c < 3; ++c) {
-    unsigned ink = inverted ? cmyk[c] : 255u - cmyk[c];
-    bgr[2 - c] = BYTE((ink * k + 127) / 255);
-  }
+// One CMYK pixel to blue, green, red. The four inks are stored inverted
+// (0 is full ink): the Adobe convention, which nearly every CMYK JPEG
+// follows, with the Adobe marker or without it.
+void CmykToBgr(const JSAMPLE* cmyk, BYTE* bgr) {
+  const unsigned k = cmyk[3];
+  for (int c = 0; c < 3; ++c) bgr[2 - c] = BYTE((cmyk[c] * k + 127) / 255);
 }
 
 bool Decode(std::FILE* file, long long fileSize, ReadState* s) {
@@ -135,7 +133,7 @@ bool Decode(std::FILE* file, long long fileSize, ReadState* s) {
     if (jpeg_read_scanlines(cinfo, &target, 1) != 1) return false;
     if (cmyk) {
       for (JDIMENSION x = 0; x < cinfo->output_width; ++x)
-        CmykToBgr(s->cmykRow + 4 * x, cinfo->saw_Adobe_marker, row + 3 * x);
+        CmykToBgr(s->cmykRow + 4 * x, row + 3 * x);
     }
   }
   jpeg_finish_decompress(cinfo);

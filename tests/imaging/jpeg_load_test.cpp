@@ -41,10 +41,10 @@ struct Case {
 };
 
 std::vector<Case> Cases() {
-  // Ink values (0, 64, 255, 200). With an Adobe marker they are stored
-  // inverted: red = c·k/255 = 0, green = 64·200/255 = 50, blue = 200.
-  // Without it they are plain inks: red = (255 − c)(255 − k)/255 = 55,
-  // green = 191·55/255 = 41, blue = 0.
+  // Ink values (0, 64, 255, 200), stored inverted as nearly every CMYK
+  // file stores them, with an Adobe marker or without it: red = c·k/255 =
+  // 0, green = 64·200/255 = 50, blue = 200. (Plain inks would give 55, 41,
+  // 0.)
   const std::vector<BYTE> inks = {0, 64, 255, 200};
   return {
       {"grey", Flat(1, JCS_GRAYSCALE, JCS_GRAYSCALE, {77}), 8, {77, 77, 77}},
@@ -53,7 +53,7 @@ std::vector<Case> Cases() {
       {"ycbcr progressive", Progressive(Flat(3, JCS_RGB, JCS_YCbCr, {200, 100, 50})), 24, {200, 100, 50}},
       {"rgb", Flat(3, JCS_RGB, JCS_RGB, {200, 100, 50}), 24, {200, 100, 50}},
       {"cmyk with Adobe marker", Flat(4, JCS_CMYK, JCS_CMYK, inks), 24, {0, 50, 200}},
-      {"cmyk without Adobe marker", WithoutAdobeMarker(Flat(4, JCS_CMYK, JCS_CMYK, inks)), 24, {55, 41, 0}},
+      {"cmyk without Adobe marker", WithoutAdobeMarker(Flat(4, JCS_CMYK, JCS_CMYK, inks)), 24, {0, 50, 200}},
       {"ycck", Flat(4, JCS_CMYK, JCS_YCCK, inks), 24, {0, 50, 200}},
   };
 }
