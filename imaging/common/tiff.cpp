@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdarg>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -144,7 +146,7 @@ int ColourSamples(std::uint16_t photometric) {
 // like); libtiff would reserve room for any number of them.
 constexpr int kMaxExtraSamples = 4;
 
-enum class Kind { Grey, Palette, Rgb, Other };
+enum class Kind { Grey, Palette, Rgb, Lab, Cmyk, Other };
 
 struct TiffLayout {
   std::uint32_t width = 0;
@@ -204,6 +206,15 @@ TiffLayout ReadLayout(TIFF* tif) {
     case PHOTOMETRIC_RGB:
       if (l.samples >= 3 && wholeBytes) l.kind = Kind::Rgb;
       break;
+    case PHOTOMETRIC_CIELAB:
+      if (l.samples >= 3 && wholeBytes) l.kind = Kind::Lab;
+      break;
+    case PHOTOMETRIC_SEPARATED: {
+      std::uint16_t inks = INKSET_CMYK;
+      TIFFGetFieldDefaulted(tif, TIFFTAG_INKSET, &inks);
+      if (inks == INKSET_CMYK && l.samples >= 4 && wholeBytes) l.kind = Kind::Cmyk;
+      break;
+    }
     default:
       break;
   }
@@ -264,6 +275,67 @@ bool DataCanHoldPicture(TIFF* tif, const TiffLayout& l, long long fileSize) {
     if (offset < size) stored += std::min<std::uint64_t>(TIFFGetStrileByteCount(tif, i), size - offset);
   }
   return stored * expansion >= needed;
+}
+
+// The canvas size a WebP stream declares at its start (lossy, lossless or
+// extended); false when the bytes do not start one.
+bool WebpCanvasSize(const BYTE* p, std::size_t n, std::uint32_t* width, std::uint32_t* height) {
+  auto little = [p](std::size_t at, int bytes) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < bytes; ++i) v |= std::uint32_t(p[at + std::size_t(i)]) << (8 * i);
+    return v;
+  };
+  if (n < 20 || std::memcmp(p, "RIFF", 4) != 0 || std::memcmp(p + 8, "WEBP", 4) != 0) return false;
+  const BYTE* chunk = p + 12;
+  if (std::memcmp(chunk, "VP8 ", 4) == 0) {
+    // A key frame: a frame tag of 3 bytes, its start code, then 14-bit sizes.
+    if (n < 30 || p[23] != 0x9D || p[24] != 0x01 || p[25] != 0x2A) return false;
+    *width = little(26, 2) & 0x3FFF;
+    *height = little(28, 2) & 0x3FFF;
+    return true;
+  }
+  if (std::memcmp(chunk, "VP8L", 4) == 0) {
+    if (n < 25 || p[20] != 0x2F) return false;
+    const std::uint32_t sizes = little(21, 4);
+    *width = (sizes & 0x3FFF) + 1;
+    *height = ((sizes >> 14) & 0x3FFF) + 1;
+    return true;
+  }
+  if (std::memcmp(chunk, "VP8X", 4) == 0) {
+    if (n < 30) return false;
+    *width = little(24, 3) + 1;
+    *height = little(27, 3) + 1;
+    return true;
+  }
+  return false;
+}
+
+// libtiff decodes a WebP strip or tile into a buffer of the size the file
+// declares and hands that buffer out whole, even where a smaller picture
+// in the stream left it unwritten. So every strip or tile must hold a
+// picture of exactly its own size.
+bool WebpPiecesFit(TIFF* tif, const TiffLayout& l) {
+  const bool tiled = TIFFIsTiled(tif);
+  std::uint32_t pieceWidth = l.width, pieceHeight = 0;
+  if (tiled) {
+    if (!TIFFGetField(tif, TIFFTAG_TILEWIDTH, &pieceWidth) || !TIFFGetField(tif, TIFFTAG_TILELENGTH, &pieceHeight))
+      return false;
+  } else {
+    TIFFGetFieldDefaulted(tif, TIFFTAG_ROWSPERSTRIP, &pieceHeight);
+    pieceHeight = std::min(pieceHeight, l.height);
+  }
+  if (pieceHeight == 0) return false;
+  const std::uint32_t pieces = tiled ? TIFFNumberOfTiles(tif) : TIFFNumberOfStrips(tif);
+  BYTE head[30];
+  for (std::uint32_t i = 0; i < pieces; ++i) {
+    const tmsize_t n = tiled ? TIFFReadRawTile(tif, i, head, sizeof head) : TIFFReadRawStrip(tif, i, head, sizeof head);
+    std::uint32_t width = 0, height = 0;
+    if (n <= 0 || !WebpCanvasSize(head, std::size_t(n), &width, &height)) return false;
+    // The last strip holds the rows that are left.
+    const std::uint32_t rows = tiled ? pieceHeight : std::min(pieceHeight, l.height - std::min(l.height, i * pieceHeight));
+    if (width != pieceWidth || height != rows) return false;
+  }
+  return true;
 }
 
 // Decoded stored rows, in order, from strips or tiles.
@@ -359,19 +431,66 @@ bool ReadPalette(TIFF* tif, int bits, RGBQUAD* table) {
   return true;
 }
 
+// CIELab to sRGB. The colour is taken relative to the file's white, and
+// that white is shown as the display's white: a neutral grey stays grey.
+class LabToRgb {
+ public:
+  LabToRgb() {
+    for (int c = 0; c < 3; ++c) white_[c] = kToRgb[c][0] * kWhiteX + kToRgb[c][1] + kToRgb[c][2] * kWhiteZ;
+    // The linear values at which the sRGB byte steps up from v - 1 to v.
+    for (int v = 1; v < 256; ++v) {
+      const double e = (v - 0.5) / 255.0;
+      steps_[v - 1] = e <= 0.04045 ? e / 12.92 : std::pow((e + 0.055) / 1.055, 2.4);
+    }
+  }
+
+  // L* as a byte (0..255 for 0..100), a* and b* as signed bytes; blue,
+  // green, red into bgr.
+  void Convert(unsigned lightness, int a, int b, unsigned* bgr) const {
+    const double fy = (lightness * 100.0 / 255.0 + 16.0) / 116.0;
+    const double xyz[3] = {kWhiteX * Inverse(fy + a / 500.0), Inverse(fy), kWhiteZ * Inverse(fy - b / 200.0)};
+    for (int c = 0; c < 3; ++c) {
+      const double linear = (kToRgb[c][0] * xyz[0] + kToRgb[c][1] * xyz[1] + kToRgb[c][2] * xyz[2]) / white_[c];
+      bgr[2 - c] = unsigned(std::upper_bound(steps_, steps_ + 255, linear) - steps_);
+    }
+  }
+
+ private:
+  static double Inverse(double f) {
+    constexpr double kEdge = 6.0 / 29.0;
+    return f > kEdge ? f * f * f : 3.0 * kEdge * kEdge * (f - 4.0 / 29.0);
+  }
+  // D65, and XYZ to linear sRGB.
+  static constexpr double kWhiteX = 0.95047;
+  static constexpr double kWhiteZ = 1.08883;
+  static constexpr double kToRgb[3][3] = {{3.2404542, -1.5371385, -0.4985314},
+                                          {-0.9692660, 1.8760108, 0.0415560},
+                                          {0.0556434, -0.2040259, 1.0572252}};
+  double white_[3];
+  double steps_[255];
+};
+
+// CMYK inks (0 is no ink) to red, green, blue, as libtiff turns 8-bit
+// inks into colour.
+void CmykToRgb(const unsigned* cmyk, unsigned* rgb) {
+  const unsigned k = 255 - cmyk[3];
+  for (int c = 0; c < 3; ++c) rgb[c] = k * (255 - cmyk[c]) / 255;
+}
+
 BYTE LayOverWhite(unsigned c, unsigned a, bool associated) {
   return associated ? CompositePremultipliedOnWhite(c, a) : CompositeOnWhite(c, a);
 }
 
-// Grey, palette and RGB images, row by row.
+// Grey, palette, RGB, CIELab and CMYK images, row by row.
 bool DecodeRows(TIFF* tif, const TiffLayout& l, PackedImage* image) {
-  const bool indexed = l.alphaSample < 0 && l.kind != Kind::Rgb;
+  const bool indexed = l.alphaSample < 0 && (l.kind == Kind::Grey || l.kind == Kind::Palette);
   if (!NewOrientedImage(l.width, l.height, l.orientation, indexed ? 8 : 24, image)) return false;
   const bool whiteIsZero = l.photometric == PHOTOMETRIC_MINISWHITE;
   // A palette with alpha becomes colours laid over white, through its own copy of the map.
   RGBQUAD palette[256] = {};
   if (l.kind == Kind::Palette && !ReadPalette(tif, l.bits, indexed ? image->table : palette)) return false;
   if (l.kind == Kind::Grey && indexed) SetGreyTable(image->table, l.bits == 16 ? 8 : l.bits, whiteIsZero);
+  static const LabToRgb lab;
   RowReader reader(tif, l);
   if (!reader.Start()) return false;
   for (std::uint32_t r = 0; r < l.height; ++r) {
@@ -388,6 +507,15 @@ bool DecodeRows(TIFF* tif, const TiffLayout& l, PackedImage* image) {
       unsigned bgr[3];
       if (l.kind == Kind::Rgb) {
         for (int c = 0; c < 3; ++c) bgr[2 - c] = Sample(src, first + c, l.bits);
+      } else if (l.kind == Kind::Lab) {
+        // a* and b* are signed; of 16-bit samples the high byte is kept.
+        lab.Convert(Sample(src, first, l.bits), int(std::int8_t(Sample(src, first + 1, l.bits))),
+                    int(std::int8_t(Sample(src, first + 2, l.bits))), bgr);
+      } else if (l.kind == Kind::Cmyk) {
+        unsigned inks[4], rgb[3];
+        for (int c = 0; c < 4; ++c) inks[c] = Sample(src, first + c, l.bits);
+        CmykToRgb(inks, rgb);
+        for (int c = 0; c < 3; ++c) bgr[2 - c] = rgb[c];
       } else if (l.kind == Kind::Palette) {
         const RGBQUAD& entry = palette[Sample(src, first, l.bits)];
         bgr[0] = entry.rgbBlue;
@@ -453,7 +581,8 @@ HGLOBAL LoadTiff(int fd, const char* name, long long fileSize) {
   // file is refused before the picture's memory is reserved for it.
   if (!TIFFIsCODECConfigured(layout.compression)) return nullptr;
   if (!IsAcceptableImageSize(layout.width, layout.height) || !FitsTogether(tif.get(), layout) ||
-      !DataCanHoldPicture(tif.get(), layout, fileSize))
+      !DataCanHoldPicture(tif.get(), layout, fileSize) ||
+      (layout.compression == COMPRESSION_WEBP && !WebpPiecesFit(tif.get(), layout)))
     return nullptr;
   PackedImage image{};
   const bool ok = layout.kind == Kind::Other ? DecodeRgba(tif.get(), layout, &image)

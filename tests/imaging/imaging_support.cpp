@@ -229,6 +229,7 @@ void WriteTiff(const std::string& path, const TiffFixture& fixture) {
     TIFFSetField(tif, TIFFTAG_JPEGQUALITY, 100);
     if (fixture.photometric == PHOTOMETRIC_YCBCR) TIFFSetField(tif, TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB);
   }
+  if (fixture.compression == COMPRESSION_WEBP) TIFFSetField(tif, TIFFTAG_WEBP_LOSSLESS, fixture.webpLossless ? 1 : 0);
   if (!fixture.colourMap.empty()) {
     std::vector<std::uint16_t> r, g, b;
     for (const Rgb& c : fixture.colourMap) {

@@ -121,6 +121,7 @@ struct TiffFixture {
   int orientation = 1;
   std::vector<std::uint16_t> extraSamples;
   std::uint32_t tileSize = 0;  // 0: strips
+  bool webpLossless = true;    // with WebP compression
   std::vector<std::vector<BYTE>> rows;
   std::vector<Rgb> colourMap;  // 8-bit values, scaled to 16 bits when written
 };

@@ -1,5 +1,6 @@
 // Reading TIFF files of the usual kinds, written by libtiff.
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <tiffio.h>
 
 #include <cstring>
@@ -77,8 +78,25 @@ std::vector<Case> Cases() {
       {"grey with alpha",
        WithAlpha(Fixture(3, 1, 8, 2, PHOTOMETRIC_MINISBLACK, {{100, 255, 100, 0, 0, 51}}), EXTRASAMPLE_UNASSALPHA), 24,
        {Grey(100), kWhite, Grey(204)}},
-      // Ink values: none is white, full cyan leaves green and blue.
-      {"cmyk", Fixture(2, 1, 8, 4, PHOTOMETRIC_SEPARATED, {{0, 0, 0, 0, 255, 0, 0, 0}}), 24, {kWhite, {0, 255, 255}}},
+      // Ink values: none is white, full cyan leaves green and blue; colour
+      // is (255 − ink)(255 − black)/255, rounded down: (64, 128, 0, 51)
+      // gives 191·204/255, 127·204/255, 204.
+      {"cmyk", Fixture(3, 1, 8, 4, PHOTOMETRIC_SEPARATED, {{0, 0, 0, 0, 255, 0, 0, 0, 64, 128, 0, 51}}), 24,
+       {kWhite, {0, 255, 255}, {152, 101, 204}}},
+      {"cmyk 16-bit",
+       Fixture(3, 1, 16, 4, PHOTOMETRIC_SEPARATED,
+               {Words({0, 0, 0, 0, 0xFFFF, 0, 0, 0, 0x40FF, 0x8000, 0x00FF, 0x3333})}),
+       24, {kWhite, {0, 255, 255}, {152, 101, 204}}},
+      // L* (a byte for 0..100), a* and b* (signed) in sRGB with a D65
+      // white: L* 46.67 is Y 0.1577, grey 111; (53.3, 80, 67) is sRGB's red.
+      {"cielab", Fixture(4, 2, 8, 3, PHOTOMETRIC_CIELAB, {{255, 0, 0, 0, 0, 0, 119, 0, 0, 136, 80, 67},
+                                                         {136, BYTE(-80), 67, 200, 0, BYTE(-60), 64, 20, BYTE(-20),
+                                                          128, 0, 0}}),
+       24, {kWhite, Grey(0), Grey(111), {255, 2, 1}, {0, 154, 0}, {81, 200, 255}, {75, 49, 90}, Grey(119)}},
+      // Of 16-bit samples the high bytes count; a* and b* are signed.
+      {"cielab 16-bit",
+       Fixture(3, 1, 16, 3, PHOTOMETRIC_CIELAB, {Words({0xFFFF, 0, 0, 0x88FF, 0x5080, 0x4300, 0xC800, 0x00FF, 0xC400})}),
+       24, {kWhite, {255, 2, 1}, {81, 200, 255}}},
   };
 }
 
@@ -95,6 +113,86 @@ TEST_F(TiffLoadTest, ReadsEveryKindWithEveryLosslessCompression) {
       ExpectPicture(image, c.bits, int(c.fixture.width), int(c.fixture.height), c.pixels);
     }
   }
+}
+
+// Every neutral grey of a CIELab file, L* from 0 to 100 with a* = b* = 0,
+// loads as a grey, from black to white.
+TEST_F(TiffLoadTest, CielabGreysStayNeutral) {
+  std::vector<BYTE> row;
+  for (int l = 0; l < 256; ++l) row.insert(row.end(), {BYTE(l), 0, 0});
+  WriteTiff(dir.File("lab.tif"), Fixture(256, 1, 8, 3, PHOTOMETRIC_CIELAB, {row}));
+  Packed image = LoadImage(dir.File("lab.tif"));
+  ASSERT_TRUE(image);
+  int last = -1;
+  for (int l = 0; l < 256; ++l) {
+    const Rgb c = image.Pixel(l, 0);
+    EXPECT_EQ(c, Grey(c.r)) << "L " << l;
+    EXPECT_GE(c.r, last) << "L " << l;
+    last = c.r;
+  }
+  EXPECT_EQ(image.Pixel(0, 0), Grey(0));
+  EXPECT_EQ(image.Pixel(255, 0), kWhite);
+}
+
+// WebP strips and tiles give their pictures. A strip whose WebP picture is
+// narrower than the strip would leave most of libtiff's buffer for it
+// unwritten, and what the heap held there would show in the picture: such
+// a file is refused, whatever the heap holds.
+TEST_F(TiffLoadTest, WebpPiecesMustHoldPicturesOfTheirOwnSize) {
+  if (!TIFFIsCODECConfigured(COMPRESSION_WEBP)) GTEST_SKIP() << "libtiff without WebP";
+  const std::uint32_t w = 21, h = 19;  // strips of 2 rows, the last one of 1
+  TiffFixture fixture = Fixture(w, h, 8, 3, PHOTOMETRIC_RGB, {});
+  Pixels pixels;
+  for (std::uint32_t y = 0; y < h; ++y) {
+    std::vector<BYTE> row;
+    for (std::uint32_t x = 0; x < w; ++x) {
+      const Rgb c{int(x * 12), int(y * 13), int((x ^ y) * 7)};
+      row.insert(row.end(), {BYTE(c.r), BYTE(c.g), BYTE(c.b)});
+      pixels.push_back(c);
+    }
+    fixture.rows.push_back(row);
+  }
+  fixture.compression = COMPRESSION_WEBP;
+  WriteTiff(dir.File("strips.tif"), fixture);
+  ExpectPicture(LoadImage(dir.File("strips.tif")), 24, int(w), int(h), pixels);
+  TiffFixture tiled = fixture;
+  tiled.tileSize = 16;
+  WriteTiff(dir.File("tiles.tif"), tiled);
+  ExpectPicture(LoadImage(dir.File("tiles.tif")), 24, int(w), int(h), pixels);
+  TiffFixture lossy = fixture;
+  lossy.webpLossless = false;
+  lossy.rows.assign(h, std::vector<BYTE>(w * 3, 90));
+  WriteTiff(dir.File("lossy.tif"), lossy);
+  ExpectAllNear(LoadImage(dir.File("lossy.tif")), Grey(90), 3);
+
+  // The same strips in a file that declares the picture 256 wide.
+  {
+    TIFF* source = TIFFOpen(dir.File("strips.tif").c_str(), "r");
+    ASSERT_NE(source, nullptr);
+    TIFF* wide = TIFFOpen(dir.File("wide.tif").c_str(), "w");
+    ASSERT_NE(wide, nullptr);
+    TIFFSetField(wide, TIFFTAG_IMAGEWIDTH, 256u);
+    TIFFSetField(wide, TIFFTAG_IMAGELENGTH, h);
+    TIFFSetField(wide, TIFFTAG_BITSPERSAMPLE, 8);
+    TIFFSetField(wide, TIFFTAG_SAMPLESPERPIXEL, 3);
+    TIFFSetField(wide, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    TIFFSetField(wide, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(wide, TIFFTAG_COMPRESSION, COMPRESSION_WEBP);
+    TIFFSetField(wide, TIFFTAG_ROWSPERSTRIP, 2u);
+    for (std::uint32_t s = 0; s < TIFFNumberOfStrips(source); ++s) {
+      std::vector<BYTE> raw(std::size_t(TIFFGetStrileByteCount(source, s)));
+      ASSERT_EQ(TIFFReadRawStrip(source, s, raw.data(), tmsize_t(raw.size())), tmsize_t(raw.size()));
+      ASSERT_EQ(TIFFWriteRawStrip(wide, s, raw.data(), tmsize_t(raw.size())), tmsize_t(raw.size()));
+    }
+    TIFFClose(wide);
+    TIFFClose(source);
+  }
+  for (const int perturb : {0x00, 0x5A, 0xA5}) {
+    SCOPED_TRACE(perturb);
+    ::mallopt(M_PERTURB, perturb);
+    EXPECT_FALSE(LoadImage(dir.File("wide.tif")));
+  }
+  ::mallopt(M_PERTURB, 0);
 }
 
 TEST_F(TiffLoadTest, PaletteFilesKeepTheirIndices) {
