@@ -302,8 +302,15 @@ HGLOBAL LoadBmp(std::FILE* file, long long fileSize) {
   const bool indexed = layout.bits <= 8;
   PackedImage image;
   if (!NewPackedImage(int(layout.width), int(layout.height), indexed ? 8 : 24, &image)) return nullptr;
-  if ((indexed && !ReadColourTable(file, fileSize, layout, header, headerSize, image.table)) ||
-      !ReadPixels(file, layout, runs, image)) {
+  bool ok = false;
+  try {
+    ok = (!indexed || ReadColourTable(file, fileSize, layout, header, headerSize, image.table)) &&
+         ReadPixels(file, layout, runs, image);
+  } catch (...) {
+    DiscardPackedImage(&image);  // the row buffer found no memory
+    throw;
+  }
+  if (!ok) {
     DiscardPackedImage(&image);
     return nullptr;
   }

@@ -1,6 +1,9 @@
 // The file formats the imaging modules read and write. Each reader returns
 // a packed image (24 bits, or 8 bits with a colour table) or null when the
-// file cannot be read completely; none of them prints anything.
+// file cannot be read completely; none of them prints anything. Where a
+// buffer of theirs finds no memory, readers and writers may throw
+// std::bad_alloc, having released what they hold; the modules' entry
+// points turn it into a failure.
 #pragma once
 
 #include <cstddef>
@@ -28,9 +31,8 @@ HGLOBAL LoadTiff(int fd, const char* name, long long fileSize);
 // bytes in two bits.
 constexpr unsigned long long kMaxDeflateExpansion = 1032;
 
-// Writers of a 24-bit packed image; false on any failure, except that the
-// plain PNG writer throws std::bad_alloc when its threads find no memory.
-// The TIFF writer takes a file descriptor it does not close.
+// Writers of a 24-bit packed image; false on any failure. The TIFF writer
+// takes a file descriptor it does not close.
 bool SaveBmp(const PackedImage& image, std::FILE* file);
 bool SaveJpeg(const PackedImage& image, std::FILE* file, bool progressive, int quality);
 // Plain PNG files are filtered and deflated on every core, in bands that

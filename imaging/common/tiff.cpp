@@ -538,18 +538,19 @@ bool DecodeRows(TIFF* tif, const TiffLayout& l, PackedImage* image) {
 bool DecodeRgba(TIFF* tif, const TiffLayout& l, PackedImage* image) {
   char message[1024] = "";
   if (!TIFFRGBAImageOK(tif, message)) return false;
+  const bool whole = l.compression == COMPRESSION_OJPEG;
+  const std::uint32_t bandRows = whole ? l.height : std::min(kRgbaBandRows, l.height);
+  if (whole && std::uint64_t(l.width) * l.height * 4 > kMaxWholeRgbaBytes) return false;
+  // Before libtiff's decoder starts: a lack of memory here leaves nothing
+  // of it to end.
+  std::vector<std::uint32_t> band(std::size_t(l.width) * bandRows);
   TIFFRGBAImage rgba;
   if (!TIFFRGBAImageBegin(&rgba, tif, 1, message)) return false;
   // Ask for the file's own orientation, so that libtiff turns nothing and
   // the bands come out as stored; they are placed like decoded rows.
   rgba.req_orientation = rgba.orientation;
-  const bool whole = l.compression == COMPRESSION_OJPEG;
-  const std::uint32_t bandRows = whole ? l.height : std::min(kRgbaBandRows, l.height);
   bool ok = rgba.width == l.width && rgba.height == l.height &&
-            (!whole || std::uint64_t(l.width) * l.height * 4 <= kMaxWholeRgbaBytes) &&
             NewOrientedImage(l.width, l.height, l.orientation, 24, image);
-  std::vector<std::uint32_t> band;
-  if (ok) band.resize(std::size_t(l.width) * bandRows);
   for (std::uint32_t top = 0; ok && top < l.height; top += bandRows) {
     const std::uint32_t rows = std::min(bandRows, l.height - top);
     rgba.row_offset = int(top);
@@ -585,8 +586,13 @@ HGLOBAL LoadTiff(int fd, const char* name, long long fileSize) {
       (layout.compression == COMPRESSION_WEBP && !WebpPiecesFit(tif.get(), layout)))
     return nullptr;
   PackedImage image{};
-  const bool ok = layout.kind == Kind::Other ? DecodeRgba(tif.get(), layout, &image)
-                                             : DecodeRows(tif.get(), layout, &image);
+  bool ok = false;
+  try {
+    ok = layout.kind == Kind::Other ? DecodeRgba(tif.get(), layout, &image) : DecodeRows(tif.get(), layout, &image);
+  } catch (...) {
+    DiscardPackedImage(&image);  // the row buffers found no memory
+    throw;
+  }
   if (!ok) {
     DiscardPackedImage(&image);
     return nullptr;
