@@ -30,6 +30,18 @@ constexpr const char* kRecentFileSection = "Recent File List";
 constexpr int kRecentFileCount = 4;
 
 std::string RecentFileEntry(int i) { return "File" + std::to_string(i + 1); }
+
+// Qt's page set-up dialog warns as it is made over a printer that writes a
+// PDF file, the only printer a system without any has. The warning speaks
+// for the desktops whose own dialog knows real printers alone; Qt's dialog
+// used here sets up a PDF file's page as its print dialog does. That one
+// warning is held back while the dialog is made; all else passes on.
+QtMessageHandler g_passOnMessage = nullptr;
+
+void HoldBackNonNativePrinterWarning(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtWarningMsg && text == QLatin1String("QPageSetupDialog: Cannot be used on non-native printers")) return;
+  g_passOnMessage(type, context, text);
+}
 }  // namespace
 
 BEGIN_COMMAND_MAP(CLumivaneApp, CCmdTarget)
@@ -151,7 +163,9 @@ void CLumivaneApp::OnFileOpen() {
 void CLumivaneApp::OnFileSave() {}
 
 void CLumivaneApp::OnFilePrintSetup() {
+  g_passOnMessage = qInstallMessageHandler(&HoldBackNonNativePrinterWarning);
   QPageSetupDialog dialog(&SharedPrinter(), frame_);
+  qInstallMessageHandler(g_passOnMessage);
   UseModalDialogTitleBar(&dialog);
   dialog.exec();
 }

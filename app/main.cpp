@@ -15,7 +15,6 @@
 #include "platform/core/memory.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/messagebox.h"
-#include "res/dialogs.h"
 
 namespace {
 
@@ -74,7 +73,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("Pictomorphix"));
   QApplication::setApplicationName(QStringLiteral("Pictomorphix"));
-  QApplication::setFont(DialogFont(kDialogFontName, kDialogFontPoints));
+  QApplication::setFont(ApplicationFont());
   InstallQtMessageBoxHook();
   InstallSaveOptionDialogs();
 

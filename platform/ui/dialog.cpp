@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QWindow>
 #include <climits>
 
@@ -87,6 +88,17 @@ QFont DialogFont(const char* name, int points) {
     if (family == QString::fromUtf8(alias.name)) family = QString::fromUtf8(alias.family);
   QFont font(family);
   font.setPixelSize(MulDiv(points, kLogPixels, 72));
+  return font;
+}
+
+QFont ApplicationFont() {
+  // A font set in pixels has no point size, and the page preview of the
+  // print dialogs draws at a quarter of it. Given in points at the screen's
+  // resolution, the same pixel size renders alike and scales as Qt expects.
+  QFont font = DialogFont(kDialogFontName, kDialogFontPoints);
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const int dpi = screen ? qRound(screen->logicalDotsPerInchY()) : kLogPixels;
+  font.setPointSizeF(font.pixelSize() * 72.0 / dpi);
   return font;
 }
 

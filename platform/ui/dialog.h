@@ -54,6 +54,10 @@ int MulDiv(int number, int numerator, int denominator);
 // the system lacks are replaced by their counterparts ("ＭＳ Ｐゴシック" by
 // IPAPGothic).
 QFont DialogFont(const char* name, int points);
+// The font the whole application is given, which Qt's own dialogs inherit:
+// the template font at the same pixel size on the screen, but given in
+// points, since Qt's dialogs scale some of their texts by its point size.
+QFont ApplicationFont();
 
 // Dialog base units of a font: baseX the average width of the 52 Latin
 // letters (rounded), baseY the font's height. One horizontal dialog unit is

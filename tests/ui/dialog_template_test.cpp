@@ -124,6 +124,18 @@ TEST(DialogUnits, DialogFontAndItsBaseUnits) {
   EXPECT_EQ(units.baseY, 13);
 }
 
+// The application font, which Qt's own dialogs inherit, shows as the
+// template font does, and has a point size for them to scale.
+TEST(DialogUnits, ApplicationFontShowsAsTheDialogFontWithAPointSize) {
+  const QFont font = ApplicationFont();
+  EXPECT_GT(font.pointSizeF(), 0);
+  EXPECT_EQ(QFontInfo(font).family(), "IPAPGothic");
+  EXPECT_EQ(QFontInfo(font).pixelSize(), 12);
+  const DialogUnits units = DialogUnits::ForFont(font);
+  EXPECT_EQ(units.baseX, 7);
+  EXPECT_EQ(units.baseY, 13);
+}
+
 TEST(DialogUnits, ControlsArePlacedInConvertedUnits) {
   using namespace dlg;
   static constexpr DialogControl controls[] = {
