@@ -4,7 +4,11 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QGridLayout>
+#include <QHeaderView>
+#include <QMimeDatabase>
 #include <QRegularExpression>
+#include <QTreeView>
+#include <algorithm>
 
 #include "platform/ui/dialog.h"
 #include "platform/ui/modalcursor.h"
@@ -39,18 +43,70 @@ std::vector<Filter> ParseFilter(const char* filter) {
   return filters;
 }
 
-// The extension a filter's first pattern names ("*.jpg" -> "jpg"), or "".
-QString FilterExtension(const Filter& filter) {
+// The extension a pattern names ("*.jpg" -> "jpg"), or "".
+QString PatternExtension(const QString& pattern) {
   static const QRegularExpression kExtension(QStringLiteral("^\\*\\.([^*?\\[\\].]+)$"));
-  if (filter.patterns.isEmpty()) return {};
-  const QRegularExpressionMatch match = kExtension.match(filter.patterns.first().trimmed());
+  const QRegularExpressionMatch match = kExtension.match(pattern.trimmed());
   return match.hasMatch() ? match.captured(1) : QString();
+}
+
+// The extension a filter's first pattern names, or "".
+QString FilterExtension(const Filter& filter) {
+  return filter.patterns.isEmpty() ? QString() : PatternExtension(filter.patterns.first());
 }
 
 QString QtNameFilter(const Filter& filter) {
   QStringList blind;
   for (const QString& p : filter.patterns) blind << CaseBlindPattern(p.trimmed());
   return filter.description + QStringLiteral(" (") + blind.join(QLatin1Char(' ')) + QLatin1Char(')');
+}
+
+// The columns of the detail view.
+constexpr int kSizeColumn = 1;
+constexpr int kTypeColumn = 2;
+constexpr int kDateColumn = 3;
+
+// The width a cell of the view needs to show text whole, margins included.
+int CellWidth(const QTreeView& view, const QString& text) {
+  QStyleOptionViewItem option;
+  option.initFrom(&view);
+  option.font = view.font();
+  option.widget = &view;
+  option.features = QStyleOptionViewItem::HasDisplay;
+  option.text = text;
+  return view.style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), &view).width();
+}
+
+// Qt sizes the detail view's columns for short English samples, too narrow
+// for Japanese sizes, dates and types in this font; they are widened (never
+// narrowed: the user may have widened them) to the widest texts they
+// usually show: sizes just short of a unit, a date and time of two-digit
+// fields, and the types of the files the filters name.
+void WidenDetailColumns(QFileDialog& dialog, const QStringList& patterns) {
+  auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  if (!view) return;  // the desktop's own dialog
+  const QLocale locale;
+  QStringList types;
+  const QMimeDatabase mimeTypes;
+  for (const QString& pattern : patterns) {
+    const QString extension = PatternExtension(pattern);
+    if (!extension.isEmpty())
+      types << mimeTypes.mimeTypeForFile(QStringLiteral("name.") + extension, QMimeDatabase::MatchExtension).comment();
+  }
+  const struct {
+    int column;
+    QStringList texts;
+  } columns[] = {
+      {kSizeColumn, {locale.formattedDataSize(1023), locale.formattedDataSize((qint64(1) << 30) - 1)}},
+      {kTypeColumn, types},
+      {kDateColumn, {locale.toString(QDateTime(QDate(2000, 12, 28), QTime(23, 59)), QLocale::ShortFormat)}},
+  };
+  QHeaderView* header = view->header();
+  for (const auto& c : columns) {
+    int width = header->sectionSize(c.column);
+    for (const QString& text : c.texts) width = std::max(width, CellWidth(*view, text));
+    header->resizeSection(c.column, width);
+  }
 }
 
 std::string NameOf(const std::string& path) {
@@ -61,8 +117,9 @@ std::string NameOf(const std::string& path) {
 
 QString FileListDelegate::DisplayText(const QModelIndex& index) const {
   const auto* model = qobject_cast<const QFileSystemModel*>(index.model());
-  if (model && index.column() == 1 && !model->isDir(index)) return QLocale().formattedDataSize(model->size(index));
-  if (model && index.column() == 3) {
+  if (model && index.column() == kSizeColumn && !model->isDir(index))
+    return QLocale().formattedDataSize(model->size(index));
+  if (model && index.column() == kDateColumn) {
     const QDateTime modified = model->lastModified(index);
     if (modified.isValid()) return QLocale().toString(modified, QLocale::ShortFormat);
   }
@@ -71,7 +128,7 @@ QString FileListDelegate::DisplayText(const QModelIndex& index) const {
 
 void FileListDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
   QStyledItemDelegate::initStyleOption(option, index);
-  if (index.column() == 1 || index.column() == 3) option->text = DisplayText(index);
+  if (index.column() == kSizeColumn || index.column() == kDateColumn) option->text = DisplayText(index);
 }
 
 QStringList FileDialogNameFilters(const char* filter) {
@@ -99,7 +156,10 @@ CFileDialog::CFileDialog(BOOL openFileDialog, LPCTSTR defaultExtension, LPCTSTR 
 
   const std::vector<Filter> filters = ParseFilter(filter);
   QStringList names;
-  for (const Filter& f : filters) names << QtNameFilter(f);
+  for (const Filter& f : filters) {
+    names << QtNameFilter(f);
+    patterns_ << f.patterns;
+  }
   if (!names.isEmpty()) d.setNameFilters(names);
 
   QString suffix = defaultExtension ? QString::fromUtf8(defaultExtension) : QString();
@@ -147,6 +207,7 @@ std::string CFileDialog::GetDlgItemText(int id) const { return child_ ? child_->
 int CFileDialog::DoModal() {
   path_.clear();
   if (!dialog_ || !OnInitDialog()) return IDCANCEL;
+  WidenDetailColumns(*dialog_, patterns_);
   int result;
   {
     ModalArrowCursor arrow;

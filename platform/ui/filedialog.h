@@ -84,5 +84,6 @@ class CFileDialog {
  private:
   QPointer<QFileDialog> dialog_;
   QPointer<CDialog> child_;  // a child of dialog_
+  QStringList patterns_;      // of every filter, as written
   std::string path_;
 };

@@ -4,13 +4,16 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QTimer>
+#include <QTreeView>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "platform/ui/qtjapanese.h"
 #include "tests/support/qt_app.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/dialog_driver.h"
@@ -90,6 +93,60 @@ TEST_F(FileDialogTest, SaveAppendsTheExtensionOfTheChosenFilter) {
     EXPECT_EQ(result, IDOK) << c.typed;
     EXPECT_EQ(dialog.GetPathName(), folder.File(c.saved));
   }
+}
+
+// The detail view's size, type and date columns are wide from the start
+// for what they show of usual files: a photo of some hundred KiB and a
+// bitmap of over a MiB, last changed on a day and at an hour of two digits,
+// in the program's Japanese and font.
+TEST_F(FileDialogTest, DetailColumnsShowSizeTypeAndDateWhole) {
+  const QLocale before;
+  {
+    QtJapanese japanese;
+    const QDateTime changed(QDate(2026, 12, 28), QTime(23, 59));
+    for (const auto& [name, size] : {std::pair{"photo.jpg", 509'000}, std::pair{"picture.bmp", 1'200'000}}) {
+      std::ofstream(folder.File(name), std::ios::binary) << std::string(std::size_t(size), 'x');
+      QFile file(QString::fromStdString(folder.File(name)));
+      ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+      ASSERT_TRUE(file.setFileTime(changed, QFileDevice::FileModificationTime));
+    }
+    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY,
+                       "画像ファイル(*.bmp,*.jpg)|*.bmp;*.jpg|bmpファイル(*.bmp)|*.bmp|Jpegファイル(*.jpg)|*.jpg||");
+    dialog.GetDialog()->setDirectory(QString::fromStdString(folder.path().string()));
+    dialog.GetDialog()->setViewMode(QFileDialog::Detail);
+    int checked = 0;
+    RunFileDialog(dialog, [&checked](QFileDialog& d) {
+      auto* view = d.findChild<QTreeView*>();
+      ASSERT_NE(view, nullptr);
+      const QAbstractItemModel& model = *view->model();
+      auto index = [&](int row, int column) { return model.index(row, column, view->rootIndex()); };
+      ASSERT_TRUE(PumpUntil([&] {
+        if (model.rowCount(view->rootIndex()) != 2) return false;
+        for (int row = 0; row < 2; ++row)
+          for (int column = 1; column < 4; ++column)
+            if (index(row, column).data().toString().isEmpty()) return false;
+        return true;
+      }));
+      // What a cell needs to show its text whole: the text and the margins
+      // the view's style gives it.
+      QStyleOptionViewItem option;
+      option.initFrom(view);
+      option.font = view->font();
+      option.widget = view;
+      for (int row = 0; row < 2; ++row) {
+        for (int column = 1; column < 4; ++column) {
+          const QModelIndex cell = index(row, column);
+          const auto* delegate = dynamic_cast<FileListDelegate*>(view->itemDelegateForIndex(cell));
+          ASSERT_NE(delegate, nullptr);
+          EXPECT_GE(view->header()->sectionSize(column), delegate->sizeHint(option, cell).width())
+              << delegate->DisplayText(cell).toStdString();
+          ++checked;
+        }
+      }
+    });
+    EXPECT_EQ(checked, 6);
+  }
+  QLocale::setDefault(before);
 }
 
 TEST_F(FileDialogTest, CancelGivesNoPath) {
