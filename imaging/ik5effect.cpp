@@ -9,8 +9,6 @@
 IK5_EXPORT HGLOBAL IK5CreateImage(int width, int height, int bits, int, int, int, int, const char*, const char*,
                                   const char*) {
   if (bits != 24) return nullptr;
-  return ik5::Guarded<HGLOBAL>(nullptr, [&]() -> HGLOBAL {
-    ik5::PackedImage image;
-    return ik5::NewPackedImage(width, height, 24, &image) ? image.handle : nullptr;
-  });
+  ik5::PackedImage image;
+  return ik5::NewPackedImage(width, height, 24, &image) ? image.handle : nullptr;
 }
