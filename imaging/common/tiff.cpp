@@ -332,7 +332,8 @@ bool WebpPiecesFit(TIFF* tif, const TiffLayout& l) {
     std::uint32_t width = 0, height = 0;
     if (n <= 0 || !WebpCanvasSize(head, std::size_t(n), &width, &height)) return false;
     // The last strip holds the rows that are left.
-    const std::uint32_t rows = tiled ? pieceHeight : std::min(pieceHeight, l.height - std::min(l.height, i * pieceHeight));
+    const std::uint32_t top = std::min(l.height, i * pieceHeight);
+    const std::uint32_t rows = tiled ? pieceHeight : std::min(pieceHeight, l.height - top);
     if (width != pieceWidth || height != rows) return false;
   }
   return true;

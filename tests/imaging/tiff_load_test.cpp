@@ -95,7 +95,8 @@ std::vector<Case> Cases() {
        24, {kWhite, Grey(0), Grey(111), {255, 2, 1}, {0, 154, 0}, {81, 200, 255}, {75, 49, 90}, Grey(119)}},
       // Of 16-bit samples the high bytes count; a* and b* are signed.
       {"cielab 16-bit",
-       Fixture(3, 1, 16, 3, PHOTOMETRIC_CIELAB, {Words({0xFFFF, 0, 0, 0x88FF, 0x5080, 0x4300, 0xC800, 0x00FF, 0xC400})}),
+       Fixture(3, 1, 16, 3, PHOTOMETRIC_CIELAB,
+               {Words({0xFFFF, 0, 0, 0x88FF, 0x5080, 0x4300, 0xC800, 0x00FF, 0xC400})}),
        24, {kWhite, {255, 2, 1}, {81, 200, 255}}},
   };
 }
