@@ -302,19 +302,10 @@ HGLOBAL LoadBmp(std::FILE* file, long long fileSize) {
   const bool indexed = layout.bits <= 8;
   PackedImage image;
   if (!NewPackedImage(int(layout.width), int(layout.height), indexed ? 8 : 24, &image)) return nullptr;
-  bool ok = false;
-  try {
-    ok = (!indexed || ReadColourTable(file, fileSize, layout, header, headerSize, image.table)) &&
-         ReadPixels(file, layout, runs, image);
-  } catch (...) {
-    DiscardPackedImage(&image);  // the row buffer found no memory
-    throw;
-  }
-  if (!ok) {
-    DiscardPackedImage(&image);
-    return nullptr;
-  }
-  return image.handle;
+  return KeepIfFilled(&image, [&] {
+    return (!indexed || ReadColourTable(file, fileSize, layout, header, headerSize, image.table)) &&
+           ReadPixels(file, layout, runs, image);
+  });
 }
 
 bool SaveBmp(const PackedImage& image, std::FILE* file) {

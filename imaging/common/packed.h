@@ -29,6 +29,21 @@ bool NewPackedImage(int width, int height, int bitsPerPixel, PackedImage* image)
 // Releases the block of an image that is not handed out, and clears it.
 void DiscardPackedImage(PackedImage* image);
 
+// Hands out a new image once fill has filled it, or releases it when fill
+// fails (null) or throws (thrown on).
+template <typename Fill>
+HGLOBAL KeepIfFilled(PackedImage* image, const Fill& fill) {
+  bool filled = false;
+  try {
+    filled = fill();
+  } catch (...) {
+    DiscardPackedImage(image);
+    throw;
+  }
+  if (!filled) DiscardPackedImage(image);
+  return image->handle;
+}
+
 // Reads a packed image handed in for saving: true only for a well-formed
 // 24-bit bottom-up image whose block holds all its rows.
 bool ViewPackedImage24(HGLOBAL handle, PackedImage* image);

@@ -87,18 +87,11 @@ std::uint64_t TryFilter(const BYTE* row, const BYTE* prior, std::size_t bytes, B
 // one column those that look at the pixel to the left (each of them would
 // only ever give what None, Sub or Up gives, bar Average).
 struct FilterChoice {
-  bool up = true;    // Up
-  bool left = true;  // Sub
-  bool average = true;
-  bool paeth = true;
+  bool rowAbove;   // Up
+  bool pixelLeft;  // Sub; Average and Paeth need both
 };
 
-FilterChoice FiltersFor(const PackedImage& image) {
-  FilterChoice choice;
-  if (image.height == 1) choice.up = choice.average = choice.paeth = false;
-  if (image.width == 1) choice.left = choice.average = choice.paeth = false;
-  return choice;
-}
+FilterChoice FiltersFor(const PackedImage& image) { return {image.height > 1, image.width > 1}; }
 
 // Filters one row (3 bytes a pixel) into out: the filter type byte, then
 // the filtered bytes. Of the filters chosen (None always) the one whose
@@ -119,11 +112,11 @@ void FilterRow(const BYTE* row, const BYTE* prior, std::size_t bytes, const Filt
       std::memcpy(out + 1, trial.data(), bytes);
     }
   };
-  if (choice.left) consider(kSub, [](int left, int, int) { return left; });
-  if (choice.up) consider(kUp, [](int, int up, int) { return up; });
-  if (choice.average) consider(kAverage, [](int left, int up, int) { return (left + up) >> 1; });
-  if (choice.paeth)
-    consider(kPaeth, [](int left, int up, int upLeft) { return int(PaethPredictor(left, up, upLeft)); });
+  if (choice.pixelLeft) consider(kSub, [](int left, int, int) { return left; });
+  if (choice.rowAbove) consider(kUp, [](int, int up, int) { return up; });
+  if (!choice.pixelLeft || !choice.rowAbove) return;
+  consider(kAverage, [](int left, int up, int) { return (left + up) >> 1; });
+  consider(kPaeth, [](int left, int up, int upLeft) { return int(PaethPredictor(left, up, upLeft)); });
 }
 
 // The filtered rows first..last-1 (1 + 3 × width bytes each) into out,

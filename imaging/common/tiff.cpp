@@ -471,11 +471,11 @@ class LabToRgb {
   double steps_[255];
 };
 
-// CMYK inks (0 is no ink) to red, green, blue, as libtiff turns 8-bit
+// CMYK inks (0 is no ink) to blue, green, red, as libtiff turns 8-bit
 // inks into colour.
-void CmykToRgb(const unsigned* cmyk, unsigned* rgb) {
+void CmykToBgr(const unsigned* cmyk, unsigned* bgr) {
   const unsigned k = 255 - cmyk[3];
-  for (int c = 0; c < 3; ++c) rgb[c] = k * (255 - cmyk[c]) / 255;
+  for (int c = 0; c < 3; ++c) bgr[2 - c] = k * (255 - cmyk[c]) / 255;
 }
 
 BYTE LayOverWhite(unsigned c, unsigned a, bool associated) {
@@ -513,10 +513,9 @@ bool DecodeRows(TIFF* tif, const TiffLayout& l, PackedImage* image) {
         lab.Convert(Sample(src, first, l.bits), int(std::int8_t(Sample(src, first + 1, l.bits))),
                     int(std::int8_t(Sample(src, first + 2, l.bits))), bgr);
       } else if (l.kind == Kind::Cmyk) {
-        unsigned inks[4], rgb[3];
+        unsigned inks[4];
         for (int c = 0; c < 4; ++c) inks[c] = Sample(src, first + c, l.bits);
-        CmykToRgb(inks, rgb);
-        for (int c = 0; c < 3; ++c) bgr[2 - c] = rgb[c];
+        CmykToBgr(inks, bgr);
       } else if (l.kind == Kind::Palette) {
         const RGBQUAD& entry = palette[Sample(src, first, l.bits)];
         bgr[0] = entry.rgbBlue;
@@ -587,18 +586,9 @@ HGLOBAL LoadTiff(int fd, const char* name, long long fileSize) {
       (layout.compression == COMPRESSION_WEBP && !WebpPiecesFit(tif.get(), layout)))
     return nullptr;
   PackedImage image{};
-  bool ok = false;
-  try {
-    ok = layout.kind == Kind::Other ? DecodeRgba(tif.get(), layout, &image) : DecodeRows(tif.get(), layout, &image);
-  } catch (...) {
-    DiscardPackedImage(&image);  // the row buffers found no memory
-    throw;
-  }
-  if (!ok) {
-    DiscardPackedImage(&image);
-    return nullptr;
-  }
-  return image.handle;
+  return KeepIfFilled(&image, [&] {
+    return layout.kind == Kind::Other ? DecodeRgba(tif.get(), layout, &image) : DecodeRows(tif.get(), layout, &image);
+  });
 }
 
 bool SaveTiff(const PackedImage& image, int fd, const char* name, bool packBits) {

@@ -95,6 +95,16 @@ Pixels PhotoPixels(int width, int height) {
   return pixels;
 }
 
+// A picture of a test table: noise that deflate cannot shrink, or a photo.
+struct PictureCase {
+  int width, height;
+  bool noise;
+  std::string Name() const { return std::to_string(width) + " x " + std::to_string(height); }
+  Pixels Picture(unsigned seed) const { return noise ? NoisePixels(width, height, seed) : PhotoPixels(width, height); }
+  // The bytes of the filtered rows, each with its filter type.
+  std::size_t FilteredBytes() const { return std::size_t(height) * (std::size_t(width) * 3 + 1); }
+};
+
 // Saves through ik5's writer (linked here, so the row threads can be set)
 // and returns the file's bytes.
 std::vector<BYTE> SaveDirect(const Packed& image, const std::string& path, bool libpng = false) {
@@ -116,18 +126,16 @@ class PngSaveTest : public ImagingTest {
 TEST_F(PngSaveTest, EverySizeIsAValidPngWithTheSavedPixels) {
   // Single pixels, rows and columns; noise that deflate cannot shrink; and
   // pictures of several bands, the last one short.
-  const struct {
-    int width, height;
-    bool noise;
-  } cases[] = {{1, 1, true}, {1, 9, true}, {9, 1, true}, {5, 3, false}, {3000, 300, false}, {2999, 241, true}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
-    const Pixels pixels = c.noise ? NoisePixels(c.width, c.height, 5) : PhotoPixels(c.width, c.height);
+  const PictureCase cases[] = {{1, 1, true},      {1, 9, true},         {9, 1, true},
+                               {5, 3, false},     {3000, 300, false},   {2999, 241, true}};
+  for (const PictureCase& c : cases) {
+    SCOPED_TRACE(c.Name());
+    const Pixels pixels = c.Picture(5);
     const Packed image = MakeImage(c.width, c.height, pixels);
     const std::string path = dir.File("plain.png");
     ASSERT_EQ(SavePng(path, image.get(), 0), 1);
     const std::vector<BYTE> file = ReadBytes(path);
-    InflatedOneStream(CheckedImageData(file), std::size_t(c.height) * (std::size_t(c.width) * 3 + 1));
+    InflatedOneStream(CheckedImageData(file), c.FilteredBytes());
     EXPECT_TRUE(ReadWithLibpng(path, c.width, c.height) == pixels);
     ExpectPicture(LoadImage(path), 24, c.width, c.height, pixels);
   }
@@ -137,19 +145,15 @@ TEST_F(PngSaveTest, EverySizeIsAValidPngWithTheSavedPixels) {
 // pictures included, where libpng leaves out the filters that would look
 // at a row above or a pixel to the left that is not there.
 TEST_F(PngSaveTest, RowsAreFilteredAsLibpngFiltersThem) {
-  const struct {
-    int width, height;
-    bool noise;
-  } cases[] = {{1, 1, true}, {1, 40, true}, {40, 1, true}, {1, 300, false}, {300, 1, false}, {37, 23, true}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
-    const Pixels pixels = c.noise ? NoisePixels(c.width, c.height, 9) : PhotoPixels(c.width, c.height);
-    const Packed image = MakeImage(c.width, c.height, pixels);
-    const std::size_t filteredBytes = std::size_t(c.height) * (std::size_t(c.width) * 3 + 1);
+  const PictureCase cases[] = {{1, 1, true},    {1, 40, true},   {40, 1, true},
+                               {1, 300, false}, {300, 1, false}, {37, 23, true}};
+  for (const PictureCase& c : cases) {
+    SCOPED_TRACE(c.Name());
+    const Packed image = MakeImage(c.width, c.height, c.Picture(9));
     const std::vector<BYTE> ours =
-        InflatedOneStream(CheckedImageData(SaveDirect(image, dir.File("ours.png"))), filteredBytes);
+        InflatedOneStream(CheckedImageData(SaveDirect(image, dir.File("ours.png"))), c.FilteredBytes());
     const std::vector<BYTE> libpngs =
-        InflatedOneStream(CheckedImageData(SaveDirect(image, dir.File("libpng.png"), true)), filteredBytes);
+        InflatedOneStream(CheckedImageData(SaveDirect(image, dir.File("libpng.png"), true)), c.FilteredBytes());
     EXPECT_TRUE(ours == libpngs);
   }
 }
