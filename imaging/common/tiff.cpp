@@ -1,8 +1,8 @@
-// TIFF files through libtiff. Grey, palette and RGB images of the usual
-// depths are decoded here row by row, so that grey and palette images keep
-// their indices and alpha is laid over white exactly; everything else goes
-// through libtiff's RGBA decoding. libtiff says nothing on its own: its
-// messages are dropped.
+// TIFF files through libtiff. Grey, palette, RGB, CIELab and CMYK images
+// of the usual depths are decoded here row by row, so that grey and palette
+// images keep their indices, CIELab greys stay neutral and alpha is laid
+// over white exactly; everything else goes through libtiff's RGBA decoding.
+// libtiff says nothing on its own: its messages are dropped.
 #include <tiffio.h>
 #include <unistd.h>
 
@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -186,8 +187,12 @@ TiffLayout ReadLayout(TIFF* tif) {
   }
 
   // Old-style JPEG images are only ever decoded whole through libtiff's
-  // RGBA decoding (see DecodeRgba).
-  if (format != SAMPLEFORMAT_UINT || (l.planar != PLANARCONFIG_CONTIG && l.samples > 1) ||
+  // RGBA decoding (see DecodeRgba). CIELab samples are unsigned L* and
+  // signed a* and b* whatever format a writer declares: some declare them
+  // all signed.
+  const bool knownFormat =
+      format == SAMPLEFORMAT_UINT || (format == SAMPLEFORMAT_INT && l.photometric == PHOTOMETRIC_CIELAB);
+  if (!knownFormat || (l.planar != PLANARCONFIG_CONTIG && l.samples > 1) ||
       l.compression == COMPRESSION_OJPEG)
     return l;
   const bool wholeBytes = l.bits == 8 || l.bits == 16;
@@ -397,21 +402,48 @@ class RowReader {
   std::vector<BYTE> band_;
 };
 
-// Sample i of a decoded row (counting samples across pixels), reduced to
-// 8 bits for 16-bit samples; sub-byte samples are returned as stored.
+// Sample i of a decoded row of 8- or 16-bit samples (counting samples
+// across pixels), as stored.
+unsigned StoredSample(const BYTE* row, std::size_t i, int bits) {
+  if (bits == 8) return row[i];
+  std::uint16_t v;
+  std::memcpy(&v, row + 2 * i, 2);  // libtiff hands out native byte order
+  return v;
+}
+
+// Sample i of a decoded row, reduced to 8 bits for 16-bit samples;
+// sub-byte samples are returned as stored.
 unsigned Sample(const BYTE* row, std::size_t i, int bits) {
-  switch (bits) {
-    case 8:
-      return row[i];
-    case 16: {
-      std::uint16_t v;
-      std::memcpy(&v, row + 2 * i, 2);  // libtiff hands out native byte order
-      return v >> 8;
-    }
-    default: {
-      const std::size_t bit = i * std::size_t(bits);
-      return (row[bit / 8] >> (8 - bits - int(bit % 8))) & ((1u << bits) - 1);
-    }
+  if (bits == 8 || bits == 16) return StoredSample(row, i, bits) >> (bits - 8);
+  const std::size_t bit = i * std::size_t(bits);
+  return (row[bit / 8] >> (8 - bits - int(bit % 8))) & ((1u << bits) - 1);
+}
+
+// A colour sample stored multiplied by its alpha (both of full scale max)
+// divided back, rounded to nearest and limited to [low, high]; a signed
+// sample keeps its sign. A transparent pixel's colour is lost and unseen:
+// it is kept as stored.
+int Unmultiply(int c, unsigned alpha, unsigned max, int low, int high) {
+  if (alpha == 0) return c;
+  const long long v = (std::llabs(c) * static_cast<long long>(max) + alpha / 2) / alpha;
+  return int(std::clamp<long long>(c < 0 ? -v : v, low, high));
+}
+
+// The colour samples of the CIELab pixel (L*, then the signed a* and b*)
+// or CMYK pixel whose first sample is sample first of row, reduced to 8
+// bits. The colour made from them is not linear in them, so samples stored
+// multiplied by their alpha are divided back first, at the file's own depth.
+void LabOrInkSamples(const BYTE* row, std::size_t first, const TiffLayout& l, int* out) {
+  const int count = l.kind == Kind::Lab ? 3 : 4;
+  const unsigned max = (1u << l.bits) - 1;
+  const int half = int(max / 2);
+  const unsigned alpha = l.associatedAlpha ? StoredSample(row, first + std::size_t(l.alphaSample), l.bits) : 0;
+  for (int c = 0; c < count; ++c) {
+    const unsigned stored = StoredSample(row, first + std::size_t(c), l.bits);
+    const bool isSigned = l.kind == Kind::Lab && c > 0;
+    int v = !isSigned ? int(stored) : l.bits == 16 ? int(std::int16_t(stored)) : int(std::int8_t(stored));
+    if (l.associatedAlpha) v = Unmultiply(v, alpha, max, isSigned ? -half - 1 : 0, isSigned ? half : int(max));
+    out[c] = v >> (l.bits - 8);  // of a signed sample, the signed high byte
   }
 }
 
@@ -473,9 +505,9 @@ class LabToRgb {
 
 // CMYK inks (0 is no ink) to blue, green, red, as libtiff turns 8-bit
 // inks into colour.
-void CmykToBgr(const unsigned* cmyk, unsigned* bgr) {
-  const unsigned k = 255 - cmyk[3];
-  for (int c = 0; c < 3; ++c) bgr[2 - c] = k * (255 - cmyk[c]) / 255;
+void CmykToBgr(const int* cmyk, unsigned* bgr) {
+  const unsigned k = 255 - unsigned(cmyk[3]);
+  for (int c = 0; c < 3; ++c) bgr[2 - c] = k * (255 - unsigned(cmyk[c])) / 255;
 }
 
 BYTE LayOverWhite(unsigned c, unsigned a, bool associated) {
@@ -492,6 +524,8 @@ bool DecodeRows(TIFF* tif, const TiffLayout& l, PackedImage* image) {
   if (l.kind == Kind::Palette && !ReadPalette(tif, l.bits, indexed ? image->table : palette)) return false;
   if (l.kind == Kind::Grey && indexed) SetGreyTable(image->table, l.bits == 16 ? 8 : l.bits, whiteIsZero);
   static const LabToRgb lab;
+  // CIELab and CMYK samples come out of LabOrInkSamples divided back.
+  const bool premultipliedColour = l.associatedAlpha && l.kind != Kind::Lab && l.kind != Kind::Cmyk;
   RowReader reader(tif, l);
   if (!reader.Start()) return false;
   for (std::uint32_t r = 0; r < l.height; ++r) {
@@ -508,14 +542,13 @@ bool DecodeRows(TIFF* tif, const TiffLayout& l, PackedImage* image) {
       unsigned bgr[3];
       if (l.kind == Kind::Rgb) {
         for (int c = 0; c < 3; ++c) bgr[2 - c] = Sample(src, first + c, l.bits);
-      } else if (l.kind == Kind::Lab) {
-        // a* and b* are signed; of 16-bit samples the high byte is kept.
-        lab.Convert(Sample(src, first, l.bits), int(std::int8_t(Sample(src, first + 1, l.bits))),
-                    int(std::int8_t(Sample(src, first + 2, l.bits))), bgr);
-      } else if (l.kind == Kind::Cmyk) {
-        unsigned inks[4];
-        for (int c = 0; c < 4; ++c) inks[c] = Sample(src, first + c, l.bits);
-        CmykToBgr(inks, bgr);
+      } else if (l.kind == Kind::Lab || l.kind == Kind::Cmyk) {
+        int samples[4];
+        LabOrInkSamples(src, first, l, samples);
+        if (l.kind == Kind::Lab)
+          lab.Convert(unsigned(samples[0]), samples[1], samples[2], bgr);
+        else
+          CmykToBgr(samples, bgr);
       } else if (l.kind == Kind::Palette) {
         const RGBQUAD& entry = palette[Sample(src, first, l.bits)];
         bgr[0] = entry.rgbBlue;
@@ -526,7 +559,7 @@ bool DecodeRows(TIFF* tif, const TiffLayout& l, PackedImage* image) {
         bgr[0] = bgr[1] = bgr[2] = whiteIsZero ? 255 - v : v;
       }
       const unsigned a = l.alphaSample >= 0 ? Sample(src, first + l.alphaSample, l.bits) : 255;
-      for (int c = 0; c < 3; ++c) dst[c] = LayOverWhite(bgr[c], a, l.associatedAlpha);
+      for (int c = 0; c < 3; ++c) dst[c] = LayOverWhite(bgr[c], a, premultipliedColour);
     }
   }
   return true;

@@ -223,6 +223,7 @@ void WriteTiff(const std::string& path, const TiffFixture& fixture) {
   TIFFSetField(tif, TIFFTAG_COMPRESSION, fixture.compression);
   TIFFSetField(tif, TIFFTAG_ORIENTATION, fixture.orientation);
   TIFFSetField(tif, TIFFTAG_PLANARCONFIG, fixture.separatePlanes ? PLANARCONFIG_SEPARATE : PLANARCONFIG_CONTIG);
+  if (fixture.sampleFormat != SAMPLEFORMAT_UINT) TIFFSetField(tif, TIFFTAG_SAMPLEFORMAT, fixture.sampleFormat);
   if (!fixture.extraSamples.empty())
     TIFFSetField(tif, TIFFTAG_EXTRASAMPLES, std::uint16_t(fixture.extraSamples.size()), fixture.extraSamples.data());
   if (fixture.compression == COMPRESSION_JPEG) {

@@ -117,6 +117,7 @@ struct TiffFixture {
   int samples = 1;
   int photometric = 1;
   int compression = 1;
+  int sampleFormat = 1;  // written only when not 1 (unsigned)
   bool separatePlanes = false;  // 8-bit samples only
   int orientation = 1;
   std::vector<std::uint16_t> extraSamples;

@@ -4,6 +4,7 @@
 #include <tiffio.h>
 
 #include <cstring>
+#include <iterator>
 
 #include "tests/imaging/imaging_support.h"
 
@@ -38,6 +39,11 @@ TiffFixture Fixture(std::uint32_t width, std::uint32_t height, int bits, int sam
 
 TiffFixture WithAlpha(TiffFixture s, std::uint16_t kind) {
   s.extraSamples = {kind};
+  return s;
+}
+
+TiffFixture SignedFormat(TiffFixture s) {
+  s.sampleFormat = SAMPLEFORMAT_INT;
   return s;
 }
 
@@ -98,6 +104,43 @@ std::vector<Case> Cases() {
        Fixture(3, 1, 16, 3, PHOTOMETRIC_CIELAB,
                {Words({0xFFFF, 0, 0, 0x88FF, 0x5080, 0x4300, 0xC800, 0x00FF, 0xC400})}),
        24, {kWhite, {255, 2, 1}, {81, 200, 255}}},
+      // Inks multiplied by their alpha are divided back before they become
+      // colour: (106, 13, 49, 40) at alpha 128 are the inks (211, 26, 98,
+      // 80), colour (30, 157, 107), laid over white (142, 206, 181). Inks
+      // beyond their alpha are full ink.
+      {"cmyk associated",
+       WithAlpha(Fixture(3, 1, 8, 5, PHOTOMETRIC_SEPARATED,
+                         {{106, 13, 49, 40, 128, 200, 0, 0, 0, 100, 0, 0, 0, 0, 0}}),
+                 EXTRASAMPLE_ASSOCALPHA),
+       24, {{142, 206, 181}, {155, 255, 255}, kWhite}},
+      // At alpha 65535 / 5 the stored inks are a fifth of (0xD403, 0x1900,
+      // 0x6103, 0x5000): inks (212, 25, 97, 80), colour (29, 157, 108) at
+      // alpha 51.
+      {"cmyk 16-bit associated",
+       WithAlpha(Fixture(1, 1, 16, 5, PHOTOMETRIC_SEPARATED, {Words({10855, 1280, 4967, 4096, 13107})}),
+                 EXTRASAMPLE_ASSOCALPHA),
+       24, {{210, 235, 226}}},
+      // L*, a* and b* multiplied by alpha 51 are divided back, a* and b*
+      // keeping their sign: (40, 0, −12) is (200, 0, −60), colour (81, 200,
+      // 255), laid over white (220, 244, 255).
+      {"cielab associated",
+       WithAlpha(Fixture(3, 1, 8, 4, PHOTOMETRIC_CIELAB, {{40, 0, BYTE(-12), 51, 136, 80, 67, 255, 0, 0, 0, 0}}),
+                 EXTRASAMPLE_ASSOCALPHA),
+       24, {{220, 244, 255}, {255, 2, 1}, kWhite}},
+      {"cielab 16-bit associated",
+       WithAlpha(Fixture(1, 1, 16, 4, PHOTOMETRIC_CIELAB, {Words({10240, 51, std::uint16_t(-3072), 13107})}),
+                 EXTRASAMPLE_ASSOCALPHA),
+       24, {{220, 244, 255}}},
+      // Some writers declare every CIELab sample signed; L* is unsigned all
+      // the same.
+      {"cielab signed format",
+       SignedFormat(Fixture(3, 1, 8, 3, PHOTOMETRIC_CIELAB, {{255, 0, 0, 119, 0, 0, 136, 80, 67}})), 24,
+       {kWhite, Grey(111), {255, 2, 1}}},
+      {"cielab 16-bit signed format with alpha",
+       SignedFormat(WithAlpha(Fixture(2, 1, 16, 4, PHOTOMETRIC_CIELAB,
+                                      {Words({0xFFFF, 0, 0, 0xFFFF, 0x88FF, 0x5080, 0x4300, 0x8000})}),
+                              EXTRASAMPLE_UNASSALPHA)),
+       24, {kWhite, {255, 128, 128}}},
   };
 }
 
@@ -117,22 +160,104 @@ TEST_F(TiffLoadTest, ReadsEveryKindWithEveryLosslessCompression) {
 }
 
 // Every neutral grey of a CIELab file, L* from 0 to 100 with a* = b* = 0,
-// loads as a grey, from black to white.
+// loads as a grey, from black to white: in 8 and 16 bits, and declared
+// unsigned or signed.
 TEST_F(TiffLoadTest, CielabGreysStayNeutral) {
-  std::vector<BYTE> row;
-  for (int l = 0; l < 256; ++l) row.insert(row.end(), {BYTE(l), 0, 0});
-  WriteTiff(dir.File("lab.tif"), Fixture(256, 1, 8, 3, PHOTOMETRIC_CIELAB, {row}));
-  Packed image = LoadImage(dir.File("lab.tif"));
-  ASSERT_TRUE(image);
-  int last = -1;
-  for (int l = 0; l < 256; ++l) {
-    const Rgb c = image.Pixel(l, 0);
-    EXPECT_EQ(c, Grey(c.r)) << "L " << l;
-    EXPECT_GE(c.r, last) << "L " << l;
-    last = c.r;
+  for (const int bits : {8, 16}) {
+    for (const int format : {SAMPLEFORMAT_UINT, SAMPLEFORMAT_INT}) {
+      SCOPED_TRACE(std::to_string(bits) + " bits, format " + std::to_string(format));
+      std::vector<BYTE> row;
+      for (int l = 0; l < 256; ++l) {
+        if (bits == 8) {
+          row.insert(row.end(), {BYTE(l), 0, 0});
+        } else {
+          const std::vector<BYTE> words = Words({std::uint16_t(l * 257), 0, 0});
+          row.insert(row.end(), words.begin(), words.end());
+        }
+      }
+      TiffFixture fixture = Fixture(256, 1, bits, 3, PHOTOMETRIC_CIELAB, {row});
+      fixture.sampleFormat = format;
+      WriteTiff(dir.File("lab.tif"), fixture);
+      Packed image = LoadImage(dir.File("lab.tif"));
+      ASSERT_TRUE(image);
+      int last = -1;
+      for (int l = 0; l < 256; ++l) {
+        const Rgb c = image.Pixel(l, 0);
+        EXPECT_EQ(c, Grey(c.r)) << "L " << l;
+        EXPECT_GE(c.r, last) << "L " << l;
+        last = c.r;
+      }
+      EXPECT_EQ(image.Pixel(0, 0), Grey(0));
+      EXPECT_EQ(image.Pixel(255, 0), kWhite);
+    }
   }
-  EXPECT_EQ(image.Pixel(0, 0), Grey(0));
-  EXPECT_EQ(image.Pixel(255, 0), kWhite);
+}
+
+// A file whose CIELab or CMYK samples are multiplied by their alpha reads
+// as its twin that stores them plain. The twins' alphas are the full scale
+// divided by a whole k and their samples multiples of k, so that the
+// multiplied samples lose nothing and the pictures must be the same. The
+// samples spread over their whole range, a* and b* of both signs.
+TEST_F(TiffLoadTest, PremultipliedFilesReadAsTheirUnassociatedTwins) {
+  struct Form {
+    const char* name;
+    int photometric;
+    int colours;
+    int bits;
+  };
+  const Form forms[] = {
+      {"cmyk", PHOTOMETRIC_SEPARATED, 4, 8},
+      {"cmyk 16-bit", PHOTOMETRIC_SEPARATED, 4, 16},
+      {"cielab", PHOTOMETRIC_CIELAB, 3, 8},
+      {"cielab 16-bit", PHOTOMETRIC_CIELAB, 3, 16},
+  };
+  const long divisors[] = {1, 3, 5, 15, 17, 51, 85};  // of 255 and of 65535
+  const std::uint32_t w = 64, h = 32;
+  for (const Form& form : forms) {
+    SCOPED_TRACE(form.name);
+    const long max = (1L << form.bits) - 1;
+    const int samples = form.colours + 1;
+    TiffFixture plain = WithAlpha(Fixture(w, h, form.bits, samples, form.photometric, {}), EXTRASAMPLE_UNASSALPHA);
+    TiffFixture multiplied = WithAlpha(plain, EXTRASAMPLE_ASSOCALPHA);
+    std::uint32_t seed = 12345;
+    auto next = [&seed](long count) {
+      seed = seed * 1103515245u + 12345u;
+      return long((seed >> 8) % std::uint32_t(count));
+    };
+    for (std::uint32_t y = 0; y < h; ++y) {
+      std::vector<long> plainRow, multipliedRow;
+      for (std::uint32_t x = 0; x < w; ++x) {
+        const long k = divisors[next(std::size(divisors))];
+        for (int c = 0; c < form.colours; ++c) {
+          // a* and b* are signed: their stored bits read as two's complement.
+          const bool isSigned = form.photometric == PHOTOMETRIC_CIELAB && c > 0;
+          const long v = (isSigned ? next(max + 1) - (max + 1) / 2 : next(max + 1)) / k * k;
+          plainRow.push_back(v);
+          multipliedRow.push_back(v / k);
+        }
+        plainRow.push_back(max / k);
+        multipliedRow.push_back(max / k);
+      }
+      for (auto [values, fixture] : {std::pair{&plainRow, &plain}, std::pair{&multipliedRow, &multiplied}}) {
+        std::vector<BYTE> bytes;
+        for (long v : *values) {
+          if (form.bits == 8) {
+            bytes.push_back(BYTE(v));
+          } else {
+            const auto word = std::uint16_t(v);
+            bytes.insert(bytes.end(), {BYTE(0), BYTE(0)});
+            std::memcpy(bytes.data() + bytes.size() - 2, &word, 2);
+          }
+        }
+        fixture->rows.push_back(bytes);
+      }
+    }
+    WriteTiff(dir.File("plain.tif"), plain);
+    WriteTiff(dir.File("multiplied.tif"), multiplied);
+    const Packed expected = LoadImage(dir.File("plain.tif"));
+    ASSERT_TRUE(expected);
+    ExpectPicture(LoadImage(dir.File("multiplied.tif")), 24, int(w), int(h), expected.AllPixels());
+  }
 }
 
 // WebP strips and tiles give their pictures. A strip whose WebP picture is
