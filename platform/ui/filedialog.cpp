@@ -109,6 +109,39 @@ void WidenDetailColumns(QFileDialog& dialog, const QStringList& patterns) {
   }
 }
 
+// Qt's dialog, giving a typed name without an extension the extension of
+// the type chosen when the name is accepted (the fallback for a type that
+// names none), whether the user chose it with the mouse or the keys. Qt
+// appends its default suffix as it accepts. The type chosen is named by its
+// description in Qt's own type box, which hides the patterns, and by its
+// whole name filter in the desktop's dialog.
+class TypedSuffixDialog : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+
+  void FollowTypes(const std::vector<Filter>& filters, const QString& fallback) {
+    filters_ = filters;
+    fallback_ = fallback;
+    setDefaultSuffix(fallback);
+  }
+
+  void accept() override {
+    if (!fallback_.isEmpty()) {
+      const QString chosen = selectedNameFilter();
+      const auto type = std::find_if(filters_.begin(), filters_.end(), [&chosen](const Filter& f) {
+        return chosen == f.description || chosen == QtNameFilter(f);
+      });
+      const QString extension = type == filters_.end() ? QString() : FilterExtension(*type);
+      setDefaultSuffix(extension.isEmpty() ? fallback_ : extension);
+    }
+    QFileDialog::accept();
+  }
+
+ private:
+  std::vector<Filter> filters_;
+  QString fallback_;
+};
+
 std::string NameOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -139,8 +172,8 @@ QStringList FileDialogNameFilters(const char* filter) {
 
 CFileDialog::CFileDialog(BOOL openFileDialog, LPCTSTR defaultExtension, LPCTSTR fileName, DWORD flags,
                          LPCTSTR filter, QWidget* parent)
-    : dialog_(new QFileDialog(parent ? parent : AfxGetMainWnd())) {
-  QFileDialog& d = *dialog_;
+    : dialog_(new TypedSuffixDialog(parent ? parent : AfxGetMainWnd())) {
+  auto& d = static_cast<TypedSuffixDialog&>(*dialog_);
   UseModalDialogTitleBar(&d);
   if (openFileDialog) {
     d.setAcceptMode(QFileDialog::AcceptOpen);
@@ -164,14 +197,7 @@ CFileDialog::CFileDialog(BOOL openFileDialog, LPCTSTR defaultExtension, LPCTSTR 
 
   QString suffix = defaultExtension ? QString::fromUtf8(defaultExtension) : QString();
   if (suffix.startsWith(QLatin1Char('.'))) suffix.remove(0, 1);
-  d.setDefaultSuffix(suffix);
-  if (!suffix.isEmpty()) {
-    QObject::connect(&d, &QFileDialog::filterSelected, &d, [this, filters, names, suffix](const QString& name) {
-      const qsizetype i = names.indexOf(name);
-      const QString extension = i >= 0 ? FilterExtension(filters[std::size_t(i)]) : QString();
-      dialog_->setDefaultSuffix(extension.isEmpty() ? suffix : extension);
-    });
-  }
+  d.FollowTypes(filters, suffix);
   if (fileName && *fileName) d.selectFile(QString::fromUtf8(fileName));
   QObject::connect(&d, &QFileDialog::currentChanged, &d,
                    [this](const QString& path) { OnFileNameChange(path.toStdString()); });

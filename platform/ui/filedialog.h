@@ -8,10 +8,11 @@
 // process's working folder. Filters are written as pairs of description and
 // patterns separated by "|" and ended by "||"; several patterns of one
 // filter are separated by ";". Patterns match without regard to case, and
-// the combo box shows the descriptions as written. A default extension
-// (with or without its dot) is appended to a typed name that has none;
-// once the user picks a filter whose first pattern is "*.ext", that ext is
-// appended instead.
+// the combo box shows the descriptions as written. With a default
+// extension (with or without its dot), a typed name that has none gets the
+// extension of the filter chosen when it is accepted, "ext" of a first
+// pattern "*.ext", or the default one for a filter that names none; a
+// typed extension stays.
 #pragma once
 
 #include <QPointer>

@@ -237,6 +237,57 @@ TEST_F(FileCommandsTest, SaveAsAndReopenInEachFormat) {
                                       "profile.ini"}));
 }
 
+// The first bytes of each saved type.
+const std::vector<unsigned char> kBmpStart{'B', 'M'};
+const std::vector<unsigned char> kJpegStart{0xFF, 0xD8, 0xFF};
+const std::vector<unsigned char> kPngStart{0x89, 'P', 'N', 'G'};
+
+bool StartsWith(const std::vector<unsigned char>& bytes, const std::vector<unsigned char>& start) {
+  return bytes.size() >= start.size() && std::equal(start.begin(), start.end(), bytes.begin());
+}
+
+// Save as the way a user does it: the menu command, a type chosen in the
+// dialog's type box with the mouse or the keys, a name typed without an
+// extension, 保存 clicked. The file takes the chosen type's extension and
+// is written as that type; a typed extension decides over the type.
+TEST_F(FileCommandsTest, SaveAsWritesTheTypeChosenInTheDialog) {
+  struct Case {
+    const char* type;
+    TypePick how;
+    const char* typed;
+    const char* saved;
+    std::vector<std::string> asked;
+    std::vector<unsigned char> start;
+  };
+  const Case cases[] = {
+      {"PNGファイル(*.png)", TypePick::MouseOnList, "noext2", "noext2.png", {"png"}, kPngStart},
+      {"PNGファイル(*.png)", TypePick::ArrowKeys, "keys", "keys.png", {"png"}, kPngStart},
+      {"Jpegファイル(*.jpg)", TypePick::KeysOnList, "photo", "photo.jpg", {"jpeg"}, kJpegStart},
+      {"bmpファイル", TypePick::MouseOnList, "plain", "plain.bmp", {}, kBmpStart},
+      {"PNGファイル(*.png)", TypePick::MouseOnList, "typed.jpg", "typed.jpg", {"jpeg"}, kJpegStart},
+  };
+  OpenPicture(7, 5, 3);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Prompts prompts;
+    bool answered = false;
+    AnswerNextFileDialog([&](QFileDialog& d) {
+      d.setDirectory(QString::fromStdString(sandbox.path().string()));
+      ASSERT_TRUE(PickFileType(d, QString::fromUtf8(c.type), c.how));
+      ASSERT_TRUE(TypeFileNameAndAccept(d, QString::fromUtf8(c.typed)));
+      answered = true;
+    });
+    frame->SendCommand(ID_FILE_SAVE_IMAGE_AS);
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(prompts.asked, c.asked);
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_TRUE(StartsWith(TempDir::Read(sandbox.File(c.saved)), c.start));
+  }
+  EXPECT_EQ(FolderNames(sandbox.path()),
+            (std::vector<std::string>{"cache", "keys.png", "noext2.png", "photo.jpg", "picture.bmp", "plain.bmp",
+                                      "profile.ini", "typed.jpg"}));
+}
+
 // A save that fails or is cancelled shows the message, keeps an existing
 // file as it was and leaves no file of its own behind.
 TEST_F(FileCommandsTest, AFailedSaveKeepsTheExistingFile) {
@@ -350,6 +401,27 @@ TEST_F(MaskFileTest, TheMaskIsSavedAsBmpWhateverTheName) {
   doc->SaveMaskFile(sandbox.File("missing/mask.bmp"));
   EXPECT_EQ(messages.messages, std::vector<std::string>{kSaveFailed});
   EXPECT_TRUE(FrameIsIdle());
+}
+
+// The mask's save through its menu command and dialog: a name typed
+// without an extension becomes a BMP file of that name with ".bmp".
+TEST_F(MaskFileTest, TheMaskSaveDialogGivesATypedNameTheBmpExtension) {
+  doc->image->SetMaskGradientHorizontal(0, kW - 1, 0, 255);
+  for (const TypePick how : {TypePick::MouseOnList, TypePick::KeysOnList}) {
+    const std::string name = how == TypePick::MouseOnList ? "mask" : "mask2";
+    bool answered = false;
+    AnswerNextFileDialog([&](QFileDialog& d) {
+      d.setDirectory(QString::fromStdString(sandbox.path().string()));
+      ASSERT_TRUE(PickFileType(d, QStringLiteral("bmpファイル"), how));
+      ASSERT_TRUE(TypeFileNameAndAccept(d, QString::fromStdString(name)));
+      answered = true;
+    });
+    frame->SendCommand(ID_FILE_SAVE_MASK);
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_TRUE(StartsWith(TempDir::Read(sandbox.File(name + ".bmp")), kBmpStart));
+    EXPECT_FALSE(fs::exists(sandbox.File(name)));
+  }
 }
 
 class CustomFileDialogTest : public DocTest {};

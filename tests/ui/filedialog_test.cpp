@@ -23,12 +23,7 @@ constexpr const char* kSaveFilter = "bmpファイル|*.bmp|Jpegファイル(*.jp
 
 // Runs the dialog; script acts on Qt's dialog once it shows.
 int RunFileDialog(CFileDialog& dialog, const std::function<void(QFileDialog&)>& script) {
-  QTimer::singleShot(0, [&dialog, &script] {
-    QFileDialog* shown = dialog.GetDialog();
-    PumpUntil([shown] { return shown->isVisible(); });
-    script(*shown);
-    if (shown->isVisible()) shown->reject();
-  });
+  AnswerNextFileDialog(script);
   return dialog.DoModal();
 }
 
@@ -48,49 +43,48 @@ TEST_F(FileDialogTest, OpenGivesTheFullPathAndTheNamesParts) {
   std::ofstream(folder.File("photo.JPG")) << "x";
   CFileDialog dialog(TRUE, nullptr, nullptr, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, "Jpegファイル(*.jpg)|*.jpg||");
   dialog.GetDialog()->setDirectory(QString::fromStdString(folder.path().string()));
-  EXPECT_EQ(RunFileDialog(dialog,
-                [](QFileDialog& d) {
-                  d.selectFile("photo.JPG");
-                  static_cast<QDialog&>(d).accept();
-                }),
-            IDOK);
+  EXPECT_EQ(RunFileDialog(dialog, [](QFileDialog& d) { ASSERT_TRUE(TypeFileNameAndAccept(d, "photo.JPG")); }), IDOK);
   EXPECT_EQ(dialog.GetPathName(), folder.File("photo.JPG"));
   EXPECT_EQ(dialog.GetFileName(), "photo.JPG");
   EXPECT_EQ(dialog.GetFileTitle(), "photo");
   EXPECT_EQ(dialog.GetFileExt(), "JPG");
 }
 
-// The default extension goes to a typed name without one; after the user
-// picks a filter, that filter's extension does.
-TEST_F(FileDialogTest, SaveAppendsTheExtensionOfTheChosenFilter) {
+// A typed name without an extension takes the extension of the type
+// chosen in the type box, with the mouse or the keys; before any choice,
+// the first type's, which is the default extension. A typed extension
+// stays whatever the type.
+TEST_F(FileDialogTest, SaveAppendsTheExtensionOfTheChosenType) {
+  struct Pick {
+    const char* type;
+    TypePick how;
+  };
   struct Case {
-    const char* filter;  // null: none picked
+    std::vector<Pick> picks;
     const char* typed;
     const char* saved;
+    bool pressEnter = false;  // else a click on 保存
   };
   const Case cases[] = {
-      {nullptr, "copy", "copy.bmp"},
-      {"Jpegファイル(*.jpg)", "copy", "copy.jpg"},
-      {"PNGファイル(*.png)", "copy.tif", "copy.tif"},
-      {"bmpファイル", "name", "name.bmp"},
+      {{}, "copy", "copy.bmp"},
+      {{{"PNGファイル(*.png)", TypePick::MouseOnList}}, "noext2", "noext2.png"},
+      {{{"PNGファイル(*.png)", TypePick::ArrowKeys}}, "noext3", "noext3.png"},
+      {{{"PNGファイル(*.png)", TypePick::KeysOnList}}, "noext4", "noext4.png"},
+      {{{"PNGファイル(*.png)", TypePick::ArrowKeys}}, "entered", "entered.png", true},
+      {{{"Jpegファイル(*.jpg)", TypePick::MouseOnList}}, "photo", "photo.jpg"},
+      {{{"Jpegファイル(*.jpg)", TypePick::ArrowKeys}, {"bmpファイル", TypePick::MouseOnList}}, "back", "back.bmp"},
+      {{{"PNGファイル(*.png)", TypePick::KeysOnList}}, "copy.tif", "copy.tif"},
+      {{{"Jpegファイル(*.jpg)", TypePick::MouseOnList}}, "copy.png", "copy.png"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
     CFileDialog dialog(FALSE, ".bmp", "名称未設定", OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, kSaveFilter);
     dialog.GetDialog()->setDirectory(QString::fromStdString(folder.path().string()));
     const int result = RunFileDialog(dialog, [&c](QFileDialog& d) {
-      if (c.filter) {
-        const QStringList names = FileDialogNameFilters(kSaveFilter);
-        const auto name = std::find_if(names.begin(), names.end(), [&c](const QString& n) {
-          return n.startsWith(QString::fromUtf8(c.filter) + " (");
-        });
-        ASSERT_NE(name, names.end());
-        d.selectNameFilter(*name);
-        emit d.filterSelected(*name);
-      }
-      d.selectFile(c.typed);
-      static_cast<QDialog&>(d).accept();
+      for (const Pick& pick : c.picks) ASSERT_TRUE(PickFileType(d, QString::fromUtf8(pick.type), pick.how)) << pick.type;
+      ASSERT_TRUE(TypeFileNameAndAccept(d, QString::fromUtf8(c.typed), c.pressEnter));
     });
-    EXPECT_EQ(result, IDOK) << c.typed;
+    EXPECT_EQ(result, IDOK);
     EXPECT_EQ(dialog.GetPathName(), folder.File(c.saved));
   }
 }
