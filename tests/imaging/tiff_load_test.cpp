@@ -244,9 +244,8 @@ TEST_F(TiffLoadTest, PremultipliedFilesReadAsTheirUnassociatedTwins) {
           if (form.bits == 8) {
             bytes.push_back(BYTE(v));
           } else {
-            const auto word = std::uint16_t(v);
-            bytes.insert(bytes.end(), {BYTE(0), BYTE(0)});
-            std::memcpy(bytes.data() + bytes.size() - 2, &word, 2);
+            const std::vector<BYTE> word = Words({std::uint16_t(v)});
+            bytes.insert(bytes.end(), word.begin(), word.end());
           }
         }
         fixture->rows.push_back(bytes);
