@@ -171,9 +171,9 @@ QStringList FileDialogNameFilters(const char* filter) {
 }
 
 CFileDialog::CFileDialog(BOOL openFileDialog, LPCTSTR defaultExtension, LPCTSTR fileName, DWORD flags,
-                         LPCTSTR filter, QWidget* parent)
-    : dialog_(new TypedSuffixDialog(parent ? parent : AfxGetMainWnd())) {
-  auto& d = static_cast<TypedSuffixDialog&>(*dialog_);
+                         LPCTSTR filter, QWidget* parent) {
+  auto& d = *new TypedSuffixDialog(parent ? parent : AfxGetMainWnd());
+  dialog_ = &d;
   UseModalDialogTitleBar(&d);
   if (openFileDialog) {
     d.setAcceptMode(QFileDialog::AcceptOpen);

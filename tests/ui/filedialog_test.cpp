@@ -5,10 +5,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QHeaderView>
-#include <QTimer>
 #include <QTreeView>
-#include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
