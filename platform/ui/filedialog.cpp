@@ -5,6 +5,7 @@
 #include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMimeDatabase>
 #include <QRegularExpression>
 #include <QTreeView>
@@ -112,12 +113,12 @@ void WidenDetailColumns(QFileDialog& dialog, const QStringList& patterns) {
 // Qt's dialog, giving a typed name without an extension the extension of
 // the type chosen when the name is accepted (the fallback for a type that
 // names none), whether the user chose it with the mouse or the keys. Qt
-// appends its default suffix as it accepts. The type chosen is named by its
-// description in Qt's own type box, which hides the patterns, and by its
-// whole name filter in the desktop's dialog.
+// appends its default suffix as it accepts.
 class TypedSuffixDialog : public QFileDialog {
  public:
-  using QFileDialog::QFileDialog;
+  explicit TypedSuffixDialog(QWidget* parent) : QFileDialog(parent) {
+    connect(this, &QFileDialog::filterSelected, this, &TypedSuffixDialog::ShowPlainExtension);
+  }
 
   void FollowTypes(const std::vector<Filter>& filters, const QString& fallback) {
     filters_ = filters;
@@ -127,17 +128,41 @@ class TypedSuffixDialog : public QFileDialog {
 
   void accept() override {
     if (!fallback_.isEmpty()) {
-      const QString chosen = selectedNameFilter();
-      const auto type = std::find_if(filters_.begin(), filters_.end(), [&chosen](const Filter& f) {
-        return chosen == f.description || chosen == QtNameFilter(f);
-      });
-      const QString extension = type == filters_.end() ? QString() : FilterExtension(*type);
+      const Filter* type = TypeNamed(selectedNameFilter());
+      const QString extension = type ? FilterExtension(*type) : QString();
       setDefaultSuffix(extension.isEmpty() ? fallback_ : extension);
     }
     QFileDialog::accept();
   }
 
  private:
+  // The type a chosen name filter names, null for none: Qt's own type box
+  // names it by its description, as it hides the patterns; the desktop's
+  // dialog by its whole name filter.
+  const Filter* TypeNamed(const QString& chosen) const {
+    const auto type = std::find_if(filters_.begin(), filters_.end(), [&chosen](const Filter& f) {
+      return chosen == f.description || chosen == QtNameFilter(f);
+    });
+    return type == filters_.end() ? nullptr : &*type;
+  }
+
+  // When the type changes while the name box holds a name with an
+  // extension, Qt's own save dialog puts the suffix of the new type's first
+  // pattern, as written, in that extension's place. The patterns are
+  // case-blind for the desktop's dialog, which tells case apart; the name
+  // box shows the plain extension instead.
+  void ShowPlainExtension(const QString& chosen) {
+    auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    const Filter* type = TypeNamed(chosen);
+    if (!edit || !type || acceptMode() != AcceptSave) return;
+    const QString extension = FilterExtension(*type);
+    const QString written = QLatin1Char('.') + CaseBlindPattern(extension);
+    QString name = edit->text();
+    if (extension.isEmpty() || !name.endsWith(written)) return;
+    name.chop(written.size());
+    edit->setText(name + QLatin1Char('.') + extension);
+  }
+
   std::vector<Filter> filters_;
   QString fallback_;
 };

@@ -249,7 +249,8 @@ bool StartsWith(const std::vector<unsigned char>& bytes, const std::vector<unsig
 // Save as the way a user does it: the menu command, a type chosen in the
 // dialog's type box with the mouse or the keys, a name typed without an
 // extension, 保存 clicked. The file takes the chosen type's extension and
-// is written as that type; a typed extension decides over the type.
+// is written as that type; a typed extension decides over the type. A type
+// chosen after a name with an extension was typed swaps that extension.
 TEST_F(FileCommandsTest, SaveAsWritesTheTypeChosenInTheDialog) {
   struct Case {
     const char* type;
@@ -258,9 +259,12 @@ TEST_F(FileCommandsTest, SaveAsWritesTheTypeChosenInTheDialog) {
     const char* saved;
     std::vector<std::string> asked;
     std::vector<unsigned char> start;
+    bool nameFirst = false;  // the name typed before the type is chosen
   };
   const Case cases[] = {
       {"PNGファイル(*.png)", TypePick::MouseOnList, "noext2", "noext2.png", {"png"}, kPngStart},
+      {"PNGファイル(*.png)", TypePick::MouseOnList, "typed2.jpg", "typed2.png", {"png"}, kPngStart, true},
+      {"PNGファイル(*.png)", TypePick::KeysOnList, "typed3.jpg", "typed3.png", {"png"}, kPngStart, true},
       {"PNGファイル(*.png)", TypePick::ArrowKeys, "keys", "keys.png", {"png"}, kPngStart},
       {"Jpegファイル(*.jpg)", TypePick::KeysOnList, "photo", "photo.jpg", {"jpeg"}, kJpegStart},
       {"bmpファイル", TypePick::MouseOnList, "plain", "plain.bmp", {}, kBmpStart},
@@ -273,8 +277,11 @@ TEST_F(FileCommandsTest, SaveAsWritesTheTypeChosenInTheDialog) {
     bool answered = false;
     AnswerNextFileDialog([&](QFileDialog& d) {
       d.setDirectory(QString::fromStdString(sandbox.path().string()));
+      const QString typed = QString::fromUtf8(c.typed);
+      ASSERT_TRUE(!c.nameFirst || TypeFileName(d, typed));
       ASSERT_TRUE(PickFileType(d, QString::fromUtf8(c.type), c.how));
-      ASSERT_TRUE(TypeFileNameAndAccept(d, QString::fromUtf8(c.typed)));
+      ASSERT_TRUE(c.nameFirst || TypeFileName(d, typed));
+      ASSERT_TRUE(AcceptFileName(d));
       answered = true;
     });
     frame->SendCommand(ID_FILE_SAVE_IMAGE_AS);
@@ -285,7 +292,7 @@ TEST_F(FileCommandsTest, SaveAsWritesTheTypeChosenInTheDialog) {
   }
   EXPECT_EQ(FolderNames(sandbox.path()),
             (std::vector<std::string>{"cache", "keys.png", "noext2.png", "photo.jpg", "picture.bmp", "plain.bmp",
-                                      "profile.ini", "typed.jpg"}));
+                                      "profile.ini", "typed.jpg", "typed2.png", "typed3.png"}));
 }
 
 // A save that fails or is cancelled shows the message, keeps an existing

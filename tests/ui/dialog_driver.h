@@ -149,19 +149,28 @@ inline bool PickFileType(QFileDialog& dialog, const QString& text, TypePick how)
   return PumpUntil([list] { return !list->isVisible(); }) && box->currentIndex() == target;
 }
 
-// Types name into the file dialog's name box over what it held, and
-// accepts it: a click on the button that accepts (保存 or 開く), or Enter.
-inline bool TypeFileNameAndAccept(QFileDialog& dialog, const QString& name, bool pressEnter = false) {
+// Types name into the file dialog's name box over what it held: a click
+// in the box, then the keys.
+inline bool TypeFileName(QFileDialog& dialog, const QString& name) {
   auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-  auto* buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-  if (!edit || !buttons) return false;
+  if (!edit) return false;
   QTest::mouseClick(edit, Qt::LeftButton);
   // Without the focus, the dialog would write the name of a file that the
   // typed text begins over it.
   if (!edit->hasFocus()) return false;
   QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(edit, name);
+  return true;
+}
+
+// Accepts what the name box holds: a click on the button that accepts
+// (保存 or 開く), or Enter in the box.
+inline bool AcceptFileName(QFileDialog& dialog, bool pressEnter = false) {
+  auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  auto* buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+  if (!edit || !buttons) return false;
   if (pressEnter) {
+    QTest::mouseClick(edit, Qt::LeftButton);
     QTest::keyClick(edit, Qt::Key_Return);
     return true;
   }
@@ -172,4 +181,53 @@ inline bool TypeFileNameAndAccept(QFileDialog& dialog, const QString& name, bool
     }
   }
   return false;
+}
+
+inline bool TypeFileNameAndAccept(QFileDialog& dialog, const QString& name, bool pressEnter = false) {
+  return TypeFileName(dialog, name) && AcceptFileName(dialog, pressEnter);
+}
+
+// The file list that shows: the list or the detail view.
+inline QAbstractItemView* ShownFileView(QFileDialog& dialog) {
+  for (const char* name : {"listView", "treeView"}) {
+    auto* view = dialog.findChild<QAbstractItemView*>(QString::fromLatin1(name));
+    if (view && view->isVisible()) return view;
+  }
+  return nullptr;
+}
+
+// The names the file list shows, sorted, once they are those awaited (or
+// two seconds have passed): the list is filled and filtered in the
+// background.
+inline QStringList ListedFileNames(QFileDialog& dialog, const QStringList& awaited) {
+  QAbstractItemView* view = ShownFileView(dialog);
+  QStringList names;
+  if (!view) return names;
+  PumpUntil([&] {
+    names.clear();
+    const QAbstractItemModel& model = *view->model();
+    for (int row = 0; row < model.rowCount(view->rootIndex()); ++row)
+      names << model.index(row, 0, view->rootIndex()).data().toString();
+    names.sort();
+    return names == awaited;
+  });
+  return names;
+}
+
+// A click on the file of that name in the file list, once it is listed.
+inline bool ClickListedFile(QFileDialog& dialog, const QString& name) {
+  QAbstractItemView* view = ShownFileView(dialog);
+  if (!view) return false;
+  QModelIndex item;
+  PumpUntil([&] {
+    const QAbstractItemModel& model = *view->model();
+    const QModelIndexList found =
+        model.match(model.index(0, 0, view->rootIndex()), Qt::DisplayRole, name, 1, Qt::MatchExactly);
+    item = found.isEmpty() ? QModelIndex() : found.first();
+    return item.isValid();
+  });
+  if (!item.isValid()) return false;
+  view->scrollTo(item);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
+  return view->currentIndex() == item;
 }

@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QTreeView>
 #include <fstream>
 #include <functional>
@@ -34,6 +37,38 @@ TEST_F(FileDialogTest, FiltersMatchWithoutRegardToCase) {
   EXPECT_EQ(FileDialogNameFilters("全ての対応ファイル(*.bmp,*.jpg)|*.bmp;*.jpg|bmpファイル|*.bmp||"),
             (QStringList{"全ての対応ファイル(*.bmp,*.jpg) (*.[bB][mM][pP] *.[jJ][pP][gG])", "bmpファイル (*.[bB][mM][pP])"}));
   EXPECT_TRUE(FileDialogNameFilters(nullptr).isEmpty());
+}
+
+// Under each type, the open and the save dialog list the files of its
+// extensions whatever the case they are written in, and no others.
+TEST_F(FileDialogTest, EachTypeListsItsFilesWhateverTheCaseOfTheirExtension) {
+  for (const char* name : {"UPPER.PNG", "lower.png", "Photo.JPG", "pic.Bmp", "note.txt", "png"})
+    std::ofstream(folder.File(name)) << "x";
+  struct Case {
+    bool open;
+    const char* type;
+    QStringList listed;
+  };
+  constexpr const char* kOpenFilter =
+      "全ての対応ファイル(*.bmp,*.jpg,*.png)|*.bmp;*.jpg;*.png|PNGファイル(*.png)|*.png|Jpegファイル(*.jpg)|*.jpg||";
+  const Case cases[] = {
+      {true, "全ての対応ファイル(*.bmp,*.jpg,*.png)", {"Photo.JPG", "UPPER.PNG", "lower.png", "pic.Bmp"}},
+      {true, "PNGファイル(*.png)", {"UPPER.PNG", "lower.png"}},
+      {true, "Jpegファイル(*.jpg)", {"Photo.JPG"}},
+      {false, "bmpファイル", {"pic.Bmp"}},
+      {false, "PNGファイル(*.png)", {"UPPER.PNG", "lower.png"}},
+      {false, "Jpegファイル(*.jpg)", {"Photo.JPG"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    CFileDialog dialog(c.open, c.open ? nullptr : ".bmp", nullptr, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY,
+                       c.open ? kOpenFilter : kSaveFilter);
+    dialog.GetDialog()->setDirectory(QString::fromStdString(folder.path().string()));
+    RunFileDialog(dialog, [&c](QFileDialog& d) {
+      ASSERT_TRUE(PickFileType(d, QString::fromUtf8(c.type), TypePick::MouseOnList));
+      EXPECT_EQ(ListedFileNames(d, c.listed).join('|').toStdString(), c.listed.join('|').toStdString());
+    });
+  }
 }
 
 TEST_F(FileDialogTest, OpenGivesTheFullPathAndTheNamesParts) {
@@ -83,6 +118,102 @@ TEST_F(FileDialogTest, SaveAppendsTheExtensionOfTheChosenType) {
     });
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(dialog.GetPathName(), folder.File(c.saved));
+  }
+}
+
+// Choosing another type swaps the extension that the name box holds for
+// the new type's, as plain text, whether the name was typed or clicked in
+// the list; the name then accepted is written. A name typed after the
+// type changed keeps its own extension, or takes the type's.
+TEST_F(FileDialogTest, ATypeChosenAfterANameWithAnExtensionSwapsIt) {
+  std::ofstream(folder.File("src.png")) << "x";
+  struct Step {
+    enum { Type, Pick, Click } what;
+    const char* text;
+    TypePick how = TypePick::MouseOnList;
+  };
+  struct Case {
+    std::vector<Step> steps;
+    const char* shown;  // in the name box before it is accepted
+    const char* saved;
+    bool pressEnter = false;  // else a click on 保存
+  };
+  const Case cases[] = {
+      {{{Step::Type, "typed2.jpg"}, {Step::Pick, "PNGファイル(*.png)", TypePick::MouseOnList}}, "typed2.png", "typed2.png"},
+      {{{Step::Type, "typed3.jpg"}, {Step::Pick, "PNGファイル(*.png)", TypePick::ArrowKeys}}, "typed3.png", "typed3.png"},
+      {{{Step::Type, "typed4.jpg"}, {Step::Pick, "PNGファイル(*.png)", TypePick::KeysOnList}},
+       "typed4.png",
+       "typed4.png",
+       true},
+      {{{Step::Type, "back.png"}, {Step::Pick, "Jpegファイル(*.jpg)"}, {Step::Pick, "bmpファイル", TypePick::ArrowKeys}},
+       "back.bmp",
+       "back.bmp"},
+      {{{Step::Pick, "PNGファイル(*.png)"}, {Step::Click, "src.png"}, {Step::Pick, "Jpegファイル(*.jpg)"}},
+       "src.jpg",
+       "src.jpg"},
+      {{{Step::Pick, "PNGファイル(*.png)", TypePick::KeysOnList},
+        {Step::Click, "src.png"},
+        {Step::Pick, "Jpegファイル(*.jpg)", TypePick::ArrowKeys}},
+       "src.jpg",
+       "src.jpg",
+       true},
+      {{{Step::Type, "first.jpg"}, {Step::Pick, "PNGファイル(*.png)"}, {Step::Type, "second"}}, "second", "second.png"},
+      {{{Step::Type, "first.png"}, {Step::Pick, "Jpegファイル(*.jpg)"}, {Step::Type, "third.png"}},
+       "third.png",
+       "third.png"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.saved);
+    CFileDialog dialog(FALSE, ".bmp", "名称未設定", OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, kSaveFilter);
+    dialog.GetDialog()->setDirectory(QString::fromStdString(folder.path().string()));
+    const int result = RunFileDialog(dialog, [&c](QFileDialog& d) {
+      for (const Step& step : c.steps) {
+        const QString text = QString::fromUtf8(step.text);
+        switch (step.what) {
+          case Step::Type:
+            ASSERT_TRUE(TypeFileName(d, text)) << step.text;
+            break;
+          case Step::Pick:
+            ASSERT_TRUE(PickFileType(d, text, step.how)) << step.text;
+            break;
+          case Step::Click:
+            ASSERT_TRUE(ClickListedFile(d, text)) << step.text;
+            break;
+        }
+      }
+      auto* edit = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      ASSERT_NE(edit, nullptr);
+      EXPECT_EQ(edit->text().toStdString(), c.shown);
+      ASSERT_TRUE(AcceptFileName(d, c.pressEnter));
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(dialog.GetPathName(), folder.File(c.saved));
+  }
+}
+
+// Saving over a file asks first, and names the file that will be written:
+// the name with the extension the chosen type gave it.
+TEST_F(FileDialogTest, TheOverwriteQuestionNamesTheFileWritten) {
+  std::ofstream(folder.File("taken.png")) << "x";
+  for (const char* typed : {"taken", "taken.jpg"}) {
+    SCOPED_TRACE(typed);
+    CFileDialog dialog(FALSE, ".bmp", "名称未設定", OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, kSaveFilter);
+    dialog.GetDialog()->setDirectory(QString::fromStdString(folder.path().string()));
+    QString question;
+    const int result = RunFileDialog(dialog, [&](QFileDialog& d) {
+      ASSERT_TRUE(TypeFileName(d, QString::fromUtf8(typed)));
+      ASSERT_TRUE(PickFileType(d, QStringLiteral("PNGファイル(*.png)"), TypePick::ArrowKeys));
+      QTimer::singleShot(0, [&question] {
+        auto* box = ShownModalDialog<QMessageBox>();
+        if (!box) return;
+        question = box->text();
+        QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+      });
+      ASSERT_TRUE(AcceptFileName(d));
+    });
+    EXPECT_TRUE(question.contains(QStringLiteral("taken.png"))) << question.toStdString();
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(dialog.GetPathName(), folder.File("taken.png"));
   }
 }
 
