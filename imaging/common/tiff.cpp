@@ -430,9 +430,9 @@ int Unmultiply(int c, unsigned alpha, unsigned max, int low, int high) {
 }
 
 // The colour samples of the CIELab pixel (L*, then the signed a* and b*)
-// or CMYK pixel whose first sample is sample first of row, reduced to 8
-// bits. The colour made from them is not linear in them, so samples stored
-// multiplied by their alpha are divided back first, at the file's own depth.
+// or CMYK pixel whose first sample is sample first of row, at the file's
+// own depth. The colour made from them is not linear in them, so samples
+// stored multiplied by their alpha are divided back first.
 void LabOrInkSamples(const BYTE* row, std::size_t first, const TiffLayout& l, int* out) {
   const int count = l.kind == Kind::Lab ? 3 : 4;
   const unsigned max = (1u << l.bits) - 1;
@@ -443,7 +443,7 @@ void LabOrInkSamples(const BYTE* row, std::size_t first, const TiffLayout& l, in
     const bool isSigned = l.kind == Kind::Lab && c > 0;
     int v = !isSigned ? int(stored) : l.bits == 16 ? int(std::int16_t(stored)) : int(std::int8_t(stored));
     if (l.associatedAlpha) v = Unmultiply(v, alpha, max, isSigned ? -half - 1 : 0, isSigned ? half : int(max));
-    out[c] = v >> (l.bits - 8);  // of a signed sample, the signed high byte
+    out[c] = v;
   }
 }
 
@@ -477,10 +477,17 @@ class LabToRgb {
     }
   }
 
-  // L* as a byte (0..255 for 0..100), a* and b* as signed bytes; blue,
-  // green, red into bgr.
-  void Convert(unsigned lightness, int a, int b, unsigned* bgr) const {
-    const double fy = (lightness * 100.0 / 255.0 + 16.0) / 116.0;
+  // The samples of a file of 8 or 16 bits: L* of the full scale for 100,
+  // a* and b* signed, 8-bit ones in whole units and 16-bit ones in 256ths.
+  // Blue, green, red into bgr, rounded once from the exact colour.
+  void Convert(const int* lab, int bits, unsigned* bgr) const {
+    const double unit = bits == 16 ? 256.0 : 1.0;
+    Convert(lab[0] * 100.0 / double((1u << bits) - 1), lab[1] / unit, lab[2] / unit, bgr);
+  }
+
+ private:
+  void Convert(double lightness, double a, double b, unsigned* bgr) const {
+    const double fy = (lightness + 16.0) / 116.0;
     const double xyz[3] = {kWhiteX * Inverse(fy + a / 500.0), Inverse(fy), kWhiteZ * Inverse(fy - b / 200.0)};
     for (int c = 0; c < 3; ++c) {
       const double linear = (kToRgb[c][0] * xyz[0] + kToRgb[c][1] * xyz[1] + kToRgb[c][2] * xyz[2]) / white_[c];
@@ -488,7 +495,6 @@ class LabToRgb {
     }
   }
 
- private:
   static double Inverse(double f) {
     constexpr double kEdge = 6.0 / 29.0;
     return f > kEdge ? f * f * f : 3.0 * kEdge * kEdge * (f - 4.0 / 29.0);
@@ -545,10 +551,12 @@ bool DecodeRows(TIFF* tif, const TiffLayout& l, PackedImage* image) {
       } else if (l.kind == Kind::Lab || l.kind == Kind::Cmyk) {
         int samples[4];
         LabOrInkSamples(src, first, l, samples);
-        if (l.kind == Kind::Lab)
-          lab.Convert(unsigned(samples[0]), samples[1], samples[2], bgr);
-        else
+        if (l.kind == Kind::Lab) {
+          lab.Convert(samples, l.bits, bgr);
+        } else {
+          for (int& ink : samples) ink >>= l.bits - 8;
           CmykToBgr(samples, bgr);
+        }
       } else if (l.kind == Kind::Palette) {
         const RGBQUAD& entry = palette[Sample(src, first, l.bits)];
         bgr[0] = entry.rgbBlue;

@@ -49,6 +49,15 @@ TiffFixture SignedFormat(TiffFixture s) {
 
 using Case = LoadCase<TiffFixture>;
 
+// 16-bit L*, a*, b* and their sRGB colours, each in the exact D65
+// conversion of the whole samples.
+std::vector<std::vector<BYTE>> LabWords16() {
+  auto word = [](int v) { return std::uint16_t(v); };
+  return {Words({word(62541), word(-12423), word(-3919), word(39686), word(22493), word(25421)}),
+          Words({word(35536), word(20208), word(-29967), word(27345), word(-6451), word(-983)})};
+}
+const Pixels kLabColours16{{33, 255, 255}, {255, 6, 0}, {94, 81, 255}, {27, 110, 104}};
+
 std::vector<Case> Cases() {
   TiffFixture palette8 = Fixture(2, 1, 8, 1, PHOTOMETRIC_PALETTE, {{3, 1}});
   palette8.colourMap = {P0, P1, P2, P3};
@@ -99,11 +108,19 @@ std::vector<Case> Cases() {
                                                          {136, BYTE(-80), 67, 200, 0, BYTE(-60), 64, 20, BYTE(-20),
                                                           128, 0, 0}}),
        24, {kWhite, Grey(0), Grey(111), {255, 2, 1}, {0, 154, 0}, {81, 200, 255}, {75, 49, 90}, Grey(119)}},
-      // Of 16-bit samples the high bytes count; a* and b* are signed.
+      // 16-bit samples count whole and the colour is rounded once: L*
+      // 0xFFFF is 100, a* and b* are signed 256ths. (53.52, 80.5, 67) and
+      // (78.13, 0.996, −60) are not the 8-bit (53.3, 80, 67) and (78.4, 0,
+      // −60). From the high bytes alone, the first colour below would be
+      // (15, 255, 255).
       {"cielab 16-bit",
        Fixture(3, 1, 16, 3, PHOTOMETRIC_CIELAB,
                {Words({0xFFFF, 0, 0, 0x88FF, 0x5080, 0x4300, 0xC800, 0x00FF, 0xC400})}),
-       24, {kWhite, {255, 2, 1}, {81, 200, 255}}},
+       24, {kWhite, {255, 0, 2}, {85, 199, 255}}},
+      {"cielab 16-bit at full precision", Fixture(2, 2, 16, 3, PHOTOMETRIC_CIELAB, LabWords16()), 24,
+       kLabColours16},
+      {"cielab 16-bit signed format", SignedFormat(Fixture(2, 2, 16, 3, PHOTOMETRIC_CIELAB, LabWords16())), 24,
+       kLabColours16},
       // Inks multiplied by their alpha are divided back before they become
       // colour: (106, 13, 49, 40) at alpha 128 are the inks (211, 26, 98,
       // 80), colour (30, 157, 107), laid over white (142, 206, 181). Inks
@@ -130,7 +147,7 @@ std::vector<Case> Cases() {
       {"cielab 16-bit associated",
        WithAlpha(Fixture(1, 1, 16, 4, PHOTOMETRIC_CIELAB, {Words({10240, 51, std::uint16_t(-3072), 13107})}),
                  EXTRASAMPLE_ASSOCALPHA),
-       24, {{220, 244, 255}}},
+       24, {{221, 244, 255}}},
       // Some writers declare every CIELab sample signed; L* is unsigned all
       // the same.
       {"cielab signed format",
@@ -140,7 +157,7 @@ std::vector<Case> Cases() {
        SignedFormat(WithAlpha(Fixture(2, 1, 16, 4, PHOTOMETRIC_CIELAB,
                                       {Words({0xFFFF, 0, 0, 0xFFFF, 0x88FF, 0x5080, 0x4300, 0x8000})}),
                               EXTRASAMPLE_UNASSALPHA)),
-       24, {kWhite, {255, 128, 128}}},
+       24, {kWhite, {255, 127, 128}}},
   };
 }
 
