@@ -576,9 +576,24 @@ bool DecodeRows(TIFF* tif, const TiffLayout& l, PackedImage* image) {
 // Any other image libtiff can turn into RGBA, a band of rows at a time
 // (old-style JPEG images all at once).
 // Its RGBA samples come multiplied by their alpha.
-bool DecodeRgba(TIFF* tif, const TiffLayout& l, PackedImage* image) {
+//
+// libtiff's RGBA decoding takes an uncompressed tile only from a raw
+// buffer of exactly the tile's size, and the buffer it makes itself for a
+// file it reads (rather than maps) is rounded up to a whole KiB. So the
+// tiles of such an image are read into rawTile, which must outlive the
+// handle that points at it. Mapping the file would make a file that
+// shrinks while it is read end the program; read into this buffer, it
+// gives a short read, which libtiff reports. libtiff reads into a buffer it
+// does not own only a tile whose byte count fits it, and refuses others.
+bool DecodeRgba(TIFF* tif, const TiffLayout& l, std::vector<BYTE>* rawTile, PackedImage* image) {
   char message[1024] = "";
   if (!TIFFRGBAImageOK(tif, message)) return false;
+  if (l.compression == COMPRESSION_NONE && TIFFIsTiled(tif)) {
+    const tmsize_t tileBytes = TIFFTileSize(tif);
+    if (tileBytes <= 0) return false;
+    rawTile->resize(std::size_t(tileBytes));
+    if (!TIFFReadBufferSetup(tif, rawTile->data(), tileBytes)) return false;
+  }
   const bool whole = l.compression == COMPRESSION_OJPEG;
   const std::uint32_t bandRows = whole ? l.height : std::min(kRgbaBandRows, l.height);
   if (whole && std::uint64_t(l.width) * l.height * 4 > kMaxWholeRgbaBytes) return false;
@@ -616,6 +631,7 @@ bool DecodeRgba(TIFF* tif, const TiffLayout& l, PackedImage* image) {
 }  // namespace
 
 HGLOBAL LoadTiff(int fd, const char* name, long long fileSize) {
+  std::vector<BYTE> rawTile;  // before the handle, which may point at it until closed
   TiffHandle tif = OpenTiff(fd, name, "rm");
   if (!tif) return nullptr;
   const TiffLayout layout = ReadLayout(tif.get());
@@ -628,7 +644,7 @@ HGLOBAL LoadTiff(int fd, const char* name, long long fileSize) {
     return nullptr;
   PackedImage image{};
   return KeepIfFilled(&image, [&] {
-    return layout.kind == Kind::Other ? DecodeRgba(tif.get(), layout, &image) : DecodeRows(tif.get(), layout, &image);
+    return layout.kind == Kind::Other ? DecodeRgba(tif.get(), layout, &rawTile, &image) : DecodeRows(tif.get(), layout, &image);
   });
 }
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <filesystem>
+#include <functional>
 #include <random>
 
 #include "tests/imaging/allocation_probe.h"
@@ -31,6 +33,28 @@ struct Sample {
   bool checksummed;  // every damage is detectable
 };
 
+// An uncompressed RGB picture in separate planes of 16 x 16 tiles, which
+// libtiff's RGBA decoding reads, in tiles of 256 bytes.
+TiffFixture TiledPlanes(int width, int height) {
+  TiffFixture f;
+  f.width = std::uint32_t(width);
+  f.height = std::uint32_t(height);
+  f.samples = 3;
+  f.photometric = PHOTOMETRIC_RGB;
+  f.separatePlanes = true;
+  f.tileSize = 16;
+  const Pixels pixels = PatternPixels(width, height);
+  for (int y = 0; y < height; ++y) {
+    std::vector<BYTE> row;
+    for (int x = 0; x < width; ++x) {
+      const Rgb& c = pixels[std::size_t(y * width + x)];
+      row.insert(row.end(), {BYTE(c.r), BYTE(c.g), BYTE(c.b)});
+    }
+    f.rows.push_back(row);
+  }
+  return f;
+}
+
 // One sound file of each kind the readers take.
 std::vector<Sample> Samples(const TempDir& dir) {
   Packed image = MakeImage(12, 9, PatternPixels(12, 9));
@@ -47,6 +71,8 @@ std::vector<Sample> Samples(const TempDir& dir) {
   add("png-interlaced", true, [&](const std::string& p) { return SavePng(p, image.get(), 1); });
   add("tiff", false, [&](const std::string& p) { return SaveTiff(p, image.get(), 0); });
   add("tiff-packbits", false, [&](const std::string& p) { return SaveTiff(p, image.get(), 5); });
+  WriteTiff(dir.File("sample-tiff-tiled-planes"), TiledPlanes(12, 9));
+  samples.push_back({"tiff-tiled-planes", TempDir::Read(dir.File("sample-tiff-tiled-planes")), false});
   BmpFile rle;
   rle.width = 4;
   rle.height = 2;
@@ -345,6 +371,8 @@ namespace {
 // The RGBA reads the TIFF reader asks libtiff for while a test records
 // them: the first row and the number of rows of each.
 std::vector<std::pair<int, std::uint32_t>>* rgbaReads = nullptr;
+// What a test does before each of them.
+std::function<void()> beforeRgbaRead;
 
 }  // namespace
 
@@ -355,6 +383,7 @@ extern "C" int TIFFRGBAImageGet(TIFFRGBAImage* image, std::uint32_t* raster, std
   using Get = int (*)(TIFFRGBAImage*, std::uint32_t*, std::uint32_t, std::uint32_t);
   static const auto libtiffs = reinterpret_cast<Get>(::dlsym(RTLD_NEXT, "TIFFRGBAImageGet"));
   if (rgbaReads) rgbaReads->push_back({image->row_offset, height});
+  if (beforeRgbaRead) beforeRgbaRead();
   return libtiffs(image, raster, width, height);
 }
 
@@ -606,4 +635,23 @@ TEST_F(BrokenFilesTest, TiffCompressionsWithoutADecoderReserveNothing) {
     EXPECT_LT(probe.Largest(), std::size_t(1) << 20);
   }
   EXPECT_GE(tried, 2);
+}
+
+// A file cut short while its tiles are read is refused: the reader reads
+// it rather than map it, so the missing bytes are a short read to libtiff,
+// not a fault. Whole, the file loads.
+TEST_F(BrokenFilesTest, ATiffCutShortWhileItIsReadIsRefused) {
+  const std::string path = dir.File("shrinking.tif");
+  WriteTiff(path, TiledPlanes(40, 150));
+  Packed whole = LoadImage(path);
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(whole.AllPixels(), PatternPixels(40, 150));
+  const std::uintmax_t size = std::filesystem::file_size(path);
+  for (const std::uintmax_t cut : {std::uintmax_t(16), size / 4, size / 2, 3 * size / 4}) {
+    SCOPED_TRACE(cut);
+    WriteTiff(path, TiledPlanes(40, 150));
+    beforeRgbaRead = [&path, cut] { std::filesystem::resize_file(path, cut); };
+    EXPECT_FALSE(LoadImage(path));
+    beforeRgbaRead = nullptr;
+  }
 }

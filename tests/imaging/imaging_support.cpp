@@ -245,38 +245,40 @@ void WriteTiff(const std::string& path, const TiffFixture& fixture) {
     TIFFSetField(tif, TIFFTAG_COLORMAP, r.data(), g.data(), b.data());
   }
   bool ok = true;
+  // Row y of plane s: the whole row, or sample s of each pixel.
+  auto planeRow = [&fixture](std::uint32_t y, int s) {
+    if (!fixture.separatePlanes) return fixture.rows[y];
+    std::vector<BYTE> plane;
+    for (std::uint32_t x = 0; x < fixture.width; ++x) plane.push_back(fixture.rows[y][x * fixture.samples + s]);
+    return plane;
+  };
   if (fixture.tileSize) {
     TIFFSetField(tif, TIFFTAG_TILEWIDTH, fixture.tileSize);
     TIFFSetField(tif, TIFFTAG_TILELENGTH, fixture.tileSize);
-    const std::size_t pixelBits = std::size_t(fixture.samples) * fixture.bits;
+    const int planes = fixture.separatePlanes ? fixture.samples : 1;
+    const std::size_t pixelBits = std::size_t(fixture.samples / planes) * fixture.bits;
     const std::size_t tileRow = (fixture.tileSize * pixelBits + 7) / 8;
-    for (std::uint32_t ty = 0; ty < fixture.height; ty += fixture.tileSize) {
-      for (std::uint32_t tx = 0; tx < fixture.width; tx += fixture.tileSize) {
-        std::vector<BYTE> tile(tileRow * fixture.tileSize);
-        for (std::uint32_t r = 0; r < fixture.tileSize && ty + r < fixture.height; ++r) {
-          const auto& row = fixture.rows[ty + r];
-          const std::size_t from = tx * pixelBits / 8;
-          const std::size_t n = std::min(tileRow, row.size() - from);
-          std::memcpy(tile.data() + r * tileRow, row.data() + from, n);
+    for (int s = 0; s < planes; ++s) {
+      for (std::uint32_t ty = 0; ty < fixture.height; ty += fixture.tileSize) {
+        for (std::uint32_t tx = 0; tx < fixture.width; tx += fixture.tileSize) {
+          std::vector<BYTE> tile(tileRow * fixture.tileSize);
+          for (std::uint32_t r = 0; r < fixture.tileSize && ty + r < fixture.height; ++r) {
+            const std::vector<BYTE> row = planeRow(ty + r, s);
+            const std::size_t from = tx * pixelBits / 8;
+            const std::size_t n = std::min(tileRow, row.size() - from);
+            std::memcpy(tile.data() + r * tileRow, row.data() + from, n);
+          }
+          ok = ok && TIFFWriteTile(tif, tile.data(), tx, ty, 0, std::uint16_t(s)) >= 0;
         }
-        ok = ok && TIFFWriteTile(tif, tile.data(), tx, ty, 0, 0) >= 0;
       }
     }
   } else {
     // Several strips per image; JPEG needs whole blocks of 16 rows.
     TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, fixture.compression == COMPRESSION_JPEG ? 16u : 2u);
-    if (fixture.separatePlanes) {
-      for (int s = 0; s < fixture.samples; ++s) {
-        for (std::uint32_t y = 0; y < fixture.height; ++y) {
-          std::vector<BYTE> plane;
-          for (std::uint32_t x = 0; x < fixture.width; ++x) plane.push_back(fixture.rows[y][x * fixture.samples + s]);
-          ok = ok && TIFFWriteScanline(tif, plane.data(), y, std::uint16_t(s)) >= 0;
-        }
-      }
-    } else {
+    for (int s = 0; s < (fixture.separatePlanes ? fixture.samples : 1); ++s) {
       for (std::uint32_t y = 0; y < fixture.height; ++y) {
-        std::vector<BYTE> row = fixture.rows[y];
-        ok = ok && TIFFWriteScanline(tif, row.data(), y, 0) >= 0;
+        std::vector<BYTE> row = planeRow(y, s);
+        ok = ok && TIFFWriteScanline(tif, row.data(), y, std::uint16_t(s)) >= 0;
       }
     }
   }

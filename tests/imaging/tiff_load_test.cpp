@@ -47,6 +47,11 @@ TiffFixture SignedFormat(TiffFixture s) {
   return s;
 }
 
+TiffFixture Planes(TiffFixture s) {
+  s.separatePlanes = true;
+  return s;
+}
+
 using Case = LoadCase<TiffFixture>;
 
 // 16-bit L*, a*, b* and their sRGB colours, each in the exact D65
@@ -78,6 +83,17 @@ std::vector<Case> Cases() {
       {"palette 4-bit", palette4, 8, {P2, P0, P1}},
       {"palette with alpha", paletteAlpha, 24, {kHalfP1, P0, kWhite}},
       {"rgb 8-bit", Fixture(2, 1, 8, 3, PHOTOMETRIC_RGB, {{1, 2, 3, 250, 128, 0}}), 24, {{1, 2, 3}, {250, 128, 0}}},
+      // Layouts that libtiff's RGBA decoding reads; it takes samples as
+      // unsigned whatever their declared format.
+      {"rgb separate planes",
+       Planes(Fixture(2, 2, 8, 3, PHOTOMETRIC_RGB, {{1, 2, 3, 250, 128, 0}, {9, 8, 7, 6, 5, 4}})), 24,
+       {{1, 2, 3}, {250, 128, 0}, {9, 8, 7}, {6, 5, 4}}},
+      {"rgb signed format", SignedFormat(Fixture(2, 1, 8, 3, PHOTOMETRIC_RGB, {{1, 2, 3, 250, 128, 0}})), 24,
+       {{1, 2, 3}, {250, 128, 0}}},
+      {"cmyk signed format with alpha",
+       SignedFormat(WithAlpha(Fixture(2, 1, 8, 5, PHOTOMETRIC_SEPARATED, {{0, 0, 0, 0, 255, 64, 128, 0, 51, 255}}),
+                              EXTRASAMPLE_ASSOCALPHA)),
+       24, {kWhite, {152, 101, 204}}},
       {"rgb 16-bit", Fixture(1, 1, 16, 3, PHOTOMETRIC_RGB, {Words({0x0102, 0x0304, 0x0506})}), 24, {{1, 3, 5}}},
       {"rgba unassociated",
        WithAlpha(Fixture(3, 1, 8, 4, PHOTOMETRIC_RGB, {{200, 100, 50, 128, 1, 2, 3, 255, 9, 9, 9, 0}}),
@@ -163,15 +179,21 @@ std::vector<Case> Cases() {
 
 }  // namespace
 
+// In strips, and in tiles of 16 x 16 pixels, whose bytes are no whole KiB
+// in most layouts.
 TEST_F(TiffLoadTest, ReadsEveryKindWithEveryLosslessCompression) {
   for (int compression : {COMPRESSION_NONE, COMPRESSION_PACKBITS, COMPRESSION_LZW, COMPRESSION_ADOBE_DEFLATE}) {
-    for (Case c : Cases()) {
-      SCOPED_TRACE(std::string(c.name) + " compression " + std::to_string(compression));
-      c.fixture.compression = compression;
-      const std::string path = dir.File("f.tif");
-      WriteTiff(path, c.fixture);
-      Packed image = LoadImage(path);
-      ExpectPicture(image, c.bits, int(c.fixture.width), int(c.fixture.height), c.pixels);
+    for (const std::uint32_t tileSize : {0u, 16u}) {
+      for (Case c : Cases()) {
+        SCOPED_TRACE(std::string(c.name) + " compression " + std::to_string(compression) + " tile " +
+                     std::to_string(tileSize));
+        c.fixture.compression = compression;
+        c.fixture.tileSize = tileSize;
+        const std::string path = dir.File("f.tif");
+        WriteTiff(path, c.fixture);
+        Packed image = LoadImage(path);
+        ExpectPicture(image, c.bits, int(c.fixture.width), int(c.fixture.height), c.pixels);
+      }
     }
   }
 }
