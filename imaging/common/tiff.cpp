@@ -577,8 +577,8 @@ bool DecodeRows(TIFF* tif, const TiffLayout& l, PackedImage* image) {
 // (old-style JPEG images all at once).
 // Its RGBA samples come multiplied by their alpha.
 //
-// libtiff's RGBA decoding takes an uncompressed tile only from a raw
-// buffer of exactly the tile's size, and the buffer it makes itself for a
+// libtiff's RGBA decoding (as of 4.5) takes an uncompressed tile only from
+// a raw buffer of exactly the tile's size, and the buffer it makes for a
 // file it reads (rather than maps) is rounded up to a whole KiB. So the
 // tiles of such an image are read into rawTile, which must outlive the
 // handle that points at it. Mapping the file would make a file that

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -150,17 +151,21 @@ class TypedSuffixDialog : public QFileDialog {
   // extension, Qt's own save dialog puts the suffix of the new type's first
   // pattern, as written, in that extension's place. The patterns are
   // case-blind for the desktop's dialog, which tells case apart; the name
-  // box shows the plain extension instead.
+  // box shows the plain pattern's suffix instead. Qt's type box reports
+  // the type chosen after that swap, from the same activation, so this
+  // runs once the swap is made. The desktop's dialog has no name box of
+  // Qt's and changes no name.
   void ShowPlainExtension(const QString& chosen) {
     auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     const Filter* type = TypeNamed(chosen);
-    if (!edit || !type || acceptMode() != AcceptSave) return;
-    const QString extension = FilterExtension(*type);
-    const QString written = QLatin1Char('.') + CaseBlindPattern(extension);
+    if (!edit || !type || type->patterns.isEmpty() || acceptMode() != AcceptSave) return;
+    const QString pattern = type->patterns.first().trimmed();
+    const QString plain = QFileInfo(pattern).suffix();
+    const QString written = QLatin1Char('.') + QFileInfo(CaseBlindPattern(pattern)).suffix();
     QString name = edit->text();
-    if (extension.isEmpty() || !name.endsWith(written)) return;
+    if (plain.isEmpty() || !name.endsWith(written)) return;
     name.chop(written.size());
-    edit->setText(name + QLatin1Char('.') + extension);
+    edit->setText(name + QLatin1Char('.') + plain);
   }
 
   std::vector<Filter> filters_;

@@ -12,8 +12,8 @@
 // extension (with or without its dot), a typed name that has none gets the
 // extension of the filter chosen when it is accepted, "ext" of a first
 // pattern "*.ext", or the default one for a filter that names none; a
-// typed extension stays. Saving, a type chosen while the name has an
-// extension swaps it for "ext".
+// typed extension stays. Saving in Qt's own dialog, a type chosen while
+// the name has an extension swaps it for "ext".
 #pragma once
 
 #include <QPointer>

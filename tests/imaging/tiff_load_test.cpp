@@ -127,8 +127,8 @@ std::vector<Case> Cases() {
       // 16-bit samples count whole and the colour is rounded once: L*
       // 0xFFFF is 100, a* and b* are signed 256ths. (53.52, 80.5, 67) and
       // (78.13, 0.996, −60) are not the 8-bit (53.3, 80, 67) and (78.4, 0,
-      // −60). From the high bytes alone, the first colour below would be
-      // (15, 255, 255).
+      // −60). A reader that kept only the high bytes would give the first
+      // colour below as (15, 255, 255).
       {"cielab 16-bit",
        Fixture(3, 1, 16, 3, PHOTOMETRIC_CIELAB,
                {Words({0xFFFF, 0, 0, 0x88FF, 0x5080, 0x4300, 0xC800, 0x00FF, 0xC400})}),
