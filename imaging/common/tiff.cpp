@@ -644,7 +644,8 @@ HGLOBAL LoadTiff(int fd, const char* name, long long fileSize) {
     return nullptr;
   PackedImage image{};
   return KeepIfFilled(&image, [&] {
-    return layout.kind == Kind::Other ? DecodeRgba(tif.get(), layout, &rawTile, &image) : DecodeRows(tif.get(), layout, &image);
+    return layout.kind == Kind::Other ? DecodeRgba(tif.get(), layout, &rawTile, &image)
+                                      : DecodeRows(tif.get(), layout, &image);
   });
 }
 

@@ -131,7 +131,8 @@ inline bool PickFileType(QFileDialog& dialog, const QString& text, TypePick how)
       if (!PumpUntil([list] { return list->isVisible(); })) return false;
       // The list lets a release that comes right after it opened pass.
       QTest::qWait(QApplication::doubleClickInterval() + 50);
-      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(target, 0)).center());
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                        list->visualRect(list->model()->index(target, 0)).center());
       break;
     }
     case TypePick::ArrowKeys:
@@ -149,10 +150,15 @@ inline bool PickFileType(QFileDialog& dialog, const QString& text, TypePick how)
   return PumpUntil([list] { return !list->isVisible(); }) && box->currentIndex() == target;
 }
 
+// The file dialog's name box.
+inline QLineEdit* FileNameBox(QFileDialog& dialog) {
+  return dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
+
 // Types name into the file dialog's name box over what it held: a click
 // in the box, then the keys.
 inline bool TypeFileName(QFileDialog& dialog, const QString& name) {
-  auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  QLineEdit* edit = FileNameBox(dialog);
   if (!edit) return false;
   QTest::mouseClick(edit, Qt::LeftButton);
   // Without the focus, the dialog would write the name of a file that the
@@ -166,7 +172,7 @@ inline bool TypeFileName(QFileDialog& dialog, const QString& name) {
 // Accepts what the name box holds: a click on the button that accepts
 // (保存 or 開く), or Enter in the box.
 inline bool AcceptFileName(QFileDialog& dialog, bool pressEnter = false) {
-  auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  QLineEdit* edit = FileNameBox(dialog);
   auto* buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
   if (!edit || !buttons) return false;
   if (pressEnter) {

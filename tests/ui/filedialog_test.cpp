@@ -11,6 +11,7 @@
 #include <QTreeView>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 #include "platform/ui/qtjapanese.h"
@@ -30,6 +31,19 @@ int RunFileDialog(CFileDialog& dialog, const std::function<void(QFileDialog&)>& 
 class FileDialogTest : public testing::Test {
  protected:
   static void SetUpTestSuite() { EnsureQtApplication(); }
+
+  void ShowFolder(CFileDialog& dialog) const {
+    dialog.GetDialog()->setDirectory(QString::fromStdString(folder.path().string()));
+  }
+
+  // The program's save dialog, showing the test's folder.
+  std::unique_ptr<CFileDialog> SaveDialog() const {
+    auto dialog = std::make_unique<CFileDialog>(FALSE, ".bmp", "名称未設定", OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY,
+                                                kSaveFilter);
+    ShowFolder(*dialog);
+    return dialog;
+  }
+
   TempDir folder;
 };
 
@@ -63,7 +77,7 @@ TEST_F(FileDialogTest, EachTypeListsItsFilesWhateverTheCaseOfTheirExtension) {
     SCOPED_TRACE(c.type);
     CFileDialog dialog(c.open, c.open ? nullptr : ".bmp", nullptr, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY,
                        c.open ? kOpenFilter : kSaveFilter);
-    dialog.GetDialog()->setDirectory(QString::fromStdString(folder.path().string()));
+    ShowFolder(dialog);
     RunFileDialog(dialog, [&c](QFileDialog& d) {
       ASSERT_TRUE(PickFileType(d, QString::fromUtf8(c.type), TypePick::MouseOnList));
       EXPECT_EQ(ListedFileNames(d, c.listed).join('|').toStdString(), c.listed.join('|').toStdString());
@@ -74,7 +88,7 @@ TEST_F(FileDialogTest, EachTypeListsItsFilesWhateverTheCaseOfTheirExtension) {
 TEST_F(FileDialogTest, OpenGivesTheFullPathAndTheNamesParts) {
   std::ofstream(folder.File("photo.JPG")) << "x";
   CFileDialog dialog(TRUE, nullptr, nullptr, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, "Jpegファイル(*.jpg)|*.jpg||");
-  dialog.GetDialog()->setDirectory(QString::fromStdString(folder.path().string()));
+  ShowFolder(dialog);
   EXPECT_EQ(RunFileDialog(dialog, [](QFileDialog& d) { ASSERT_TRUE(TypeFileNameAndAccept(d, "photo.JPG")); }), IDOK);
   EXPECT_EQ(dialog.GetPathName(), folder.File("photo.JPG"));
   EXPECT_EQ(dialog.GetFileName(), "photo.JPG");
@@ -110,14 +124,13 @@ TEST_F(FileDialogTest, SaveAppendsTheExtensionOfTheChosenType) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    CFileDialog dialog(FALSE, ".bmp", "名称未設定", OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, kSaveFilter);
-    dialog.GetDialog()->setDirectory(QString::fromStdString(folder.path().string()));
-    const int result = RunFileDialog(dialog, [&c](QFileDialog& d) {
+    const std::unique_ptr<CFileDialog> dialog = SaveDialog();
+    const int result = RunFileDialog(*dialog, [&c](QFileDialog& d) {
       for (const Pick& pick : c.picks) ASSERT_TRUE(PickFileType(d, QString::fromUtf8(pick.type), pick.how)) << pick.type;
       ASSERT_TRUE(TypeFileNameAndAccept(d, QString::fromUtf8(c.typed), c.pressEnter));
     });
     EXPECT_EQ(result, IDOK);
-    EXPECT_EQ(dialog.GetPathName(), folder.File(c.saved));
+    EXPECT_EQ(dialog->GetPathName(), folder.File(c.saved));
   }
 }
 
@@ -164,9 +177,8 @@ TEST_F(FileDialogTest, ATypeChosenAfterANameWithAnExtensionSwapsIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.saved);
-    CFileDialog dialog(FALSE, ".bmp", "名称未設定", OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, kSaveFilter);
-    dialog.GetDialog()->setDirectory(QString::fromStdString(folder.path().string()));
-    const int result = RunFileDialog(dialog, [&c](QFileDialog& d) {
+    const std::unique_ptr<CFileDialog> dialog = SaveDialog();
+    const int result = RunFileDialog(*dialog, [&c](QFileDialog& d) {
       for (const Step& step : c.steps) {
         const QString text = QString::fromUtf8(step.text);
         switch (step.what) {
@@ -181,13 +193,13 @@ TEST_F(FileDialogTest, ATypeChosenAfterANameWithAnExtensionSwapsIt) {
             break;
         }
       }
-      auto* edit = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      QLineEdit* edit = FileNameBox(d);
       ASSERT_NE(edit, nullptr);
       EXPECT_EQ(edit->text().toStdString(), c.shown);
       ASSERT_TRUE(AcceptFileName(d, c.pressEnter));
     });
     EXPECT_EQ(result, IDOK);
-    EXPECT_EQ(dialog.GetPathName(), folder.File(c.saved));
+    EXPECT_EQ(dialog->GetPathName(), folder.File(c.saved));
   }
 }
 
@@ -197,10 +209,9 @@ TEST_F(FileDialogTest, TheOverwriteQuestionNamesTheFileWritten) {
   std::ofstream(folder.File("taken.png")) << "x";
   for (const char* typed : {"taken", "taken.jpg"}) {
     SCOPED_TRACE(typed);
-    CFileDialog dialog(FALSE, ".bmp", "名称未設定", OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, kSaveFilter);
-    dialog.GetDialog()->setDirectory(QString::fromStdString(folder.path().string()));
+    const std::unique_ptr<CFileDialog> dialog = SaveDialog();
     QString question;
-    const int result = RunFileDialog(dialog, [&](QFileDialog& d) {
+    const int result = RunFileDialog(*dialog, [&](QFileDialog& d) {
       ASSERT_TRUE(TypeFileName(d, QString::fromUtf8(typed)));
       ASSERT_TRUE(PickFileType(d, QStringLiteral("PNGファイル(*.png)"), TypePick::ArrowKeys));
       QTimer::singleShot(0, [&question] {
@@ -213,7 +224,7 @@ TEST_F(FileDialogTest, TheOverwriteQuestionNamesTheFileWritten) {
     });
     EXPECT_TRUE(question.contains(QStringLiteral("taken.png"))) << question.toStdString();
     EXPECT_EQ(result, IDOK);
-    EXPECT_EQ(dialog.GetPathName(), folder.File("taken.png"));
+    EXPECT_EQ(dialog->GetPathName(), folder.File("taken.png"));
   }
 }
 
@@ -234,7 +245,7 @@ TEST_F(FileDialogTest, DetailColumnsShowSizeTypeAndDateWhole) {
     }
     CFileDialog dialog(TRUE, nullptr, nullptr, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY,
                        "画像ファイル(*.bmp,*.jpg)|*.bmp;*.jpg|bmpファイル(*.bmp)|*.bmp|Jpegファイル(*.jpg)|*.jpg||");
-    dialog.GetDialog()->setDirectory(QString::fromStdString(folder.path().string()));
+    ShowFolder(dialog);
     dialog.GetDialog()->setViewMode(QFileDialog::Detail);
     int checked = 0;
     RunFileDialog(dialog, [&checked](QFileDialog& d) {
